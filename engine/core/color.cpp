@@ -1,0 +1,58 @@
+#include "engine/core/color.hpp"
+
+#include <cmath>
+
+namespace {
+void HueOf(float offset, float dominant, float one, float two, float& h, float& s, float& v) {
+    if (dominant != 0.0f) {
+        float small = one > two ? two : one;
+        float diff = dominant - small;
+        if (diff != 0.0f) {
+            s = diff / dominant;
+            h = offset + (one - two) / diff;
+        } else {
+            s = 0.0f;
+            h = offset + (one - two);
+        }
+        h /= 6.0f;
+        if (h < 0.0f) h += 1.0f;
+        if (h >= 1.0f) h -= 1.0f;
+    } else {
+        s = 0.0f;
+        h = 0.0f;
+    }
+    v = dominant;
+}
+}  // namespace
+
+void Color::RGBToHSV(Color c, float& h, float& s, float& v) {
+    if (c.b > c.g && c.b > c.r)
+        HueOf(4.0f, c.b, c.r, c.g, h, s, v);
+    else if (c.g > c.r)
+        HueOf(2.0f, c.g, c.b, c.r, h, s, v);
+    else
+        HueOf(0.0f, c.r, c.g, c.b, h, s, v);
+}
+
+Color Color::HSVToRGB(float h, float s, float v) {
+    Color out{v, v, v, 1.0f};
+    if (s == 0.0f) return out;
+    if (v == 0.0f) return {0, 0, 0, 1};
+    float hs = h * 6.0f;
+    int i = static_cast<int>(std::floor(hs));
+    float f = hs - static_cast<float>(i);
+    float p = v * (1.0f - s);
+    float q = v * (1.0f - s * f);
+    float t = v * (1.0f - s * (1.0f - f));
+    switch (i) {
+        case -1: return {v, p, q, 1};
+        case 0: return {v, t, p, 1};
+        case 1: return {q, v, p, 1};
+        case 2: return {p, v, t, 1};
+        case 3: return {p, q, v, 1};
+        case 4: return {t, p, v, 1};
+        case 5: return {v, p, q, 1};
+        case 6: return {v, t, p, 1};
+        default: return out;
+    }
+}

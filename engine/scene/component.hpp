@@ -1,0 +1,99 @@
+#pragma once
+// Component: a behaviour on a scene object. It overrides the hooks it needs; the engine calls them
+// in the order of the frame (see engine.hpp).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <map>
+#include <vector>
+
+#include "engine/scene/object.hpp"
+#include "engine/scene/routine.hpp"
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    // ---- Lifecycle hooks -------------------------------------------------------------------------
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrameTick(float dt) {}
+    virtual void OnLateFrameTick(float dt) {}
+    virtual void OnPhysicsTick(float step) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool focused) {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+    // ---- Input hooks (the pointer over this object's collider) ---------------------------------
+    virtual void OnPointerDown() {}
+    virtual void OnPointerUp() {}
+    virtual void OnPointerOver() {}
+    virtual void OnPointerEnter() {}
+    virtual void OnPointerExit() {}
+    // ---- 2D physics hooks: the other collider; its object is other.GetGameObject() ----------
+    virtual void OnContactEnter(Collider2D& other) {}
+    virtual void OnContactStay(Collider2D& other) {}
+    virtual void OnContactExit(Collider2D& other) {}
+    virtual void OnTriggerEnter(Collider2D& other) {}
+    virtual void OnTriggerStay(Collider2D& other) {}
+    virtual void OnTriggerExit(Collider2D& other) {}
+
+    /// The kind of component, for log lines.
+    [[nodiscard]] virtual std::string_view TypeName() const;
+
+    // ---- State ------------------------------------------------------------------------------------
+    [[nodiscard]] bool Enabled() const { return enabled_; }
+    void SetEnabled(bool e);
+    /// Enabled, and its object is active in the hierarchy.
+    [[nodiscard]] bool IsActiveAndEnabled() const;
+    [[nodiscard]] GameObject& GetGameObject() const { return *gameObject_; }
+    [[nodiscard]] Transform& GetTransform() const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    [[nodiscard]] bool CompareTag(std::string_view tag) const;
+
+    // ---- Delayed calls by name --------------------------------------------------------------
+    /// Registers one of this component's operations under `name` for Invoke.
+    template <typename C>
+    void Callable(std::string name, void (C::*method)()) {
+        C* self = static_cast<C*>(this);
+        callables_[std::move(name)] = [self, method] { (self->*method)(); };
+    }
+    void Callable(std::string name, std::function<void()> fn) { callables_[std::move(name)] = std::move(fn); }
+    /// Runs the operation registered as `name` after `delay` seconds. An unknown name is logged.
+    void Invoke(std::string_view name, float delay);
+    /// Cancels every pending delayed call of this component.
+    void CancelInvoke();
+    [[nodiscard]] bool IsInvoking(std::string_view name) const;
+    /// Runs a registered operation now; false when no operation has that name.
+    bool CallByName(std::string_view name);
+
+    // ---- Frame routines ----------------------------------------------------------------------------
+    /// Starts a routine on this component: it runs at once up to its first wait, then resumes from
+    /// the frame loop. It stops when the component is destroyed or its object goes inactive.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;   // OnCreate has run
+    bool live_ = false;      // OnEnable ran and OnDisable has not since
+    bool started_ = false;   // OnFirstFrame has run
+    std::size_t index_ = 0;  // place in the engine's component list
+    std::map<std::string, std::function<void()>, std::less<>> callables_;
+};

@@ -1,0 +1,420 @@
+#include "engine/scene/engine.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+
+Engine::Engine(std::vector<SceneEntry> buildList)
+    : buildList_(std::move(buildList)),
+      active_(std::make_unique<Scene>(-1, "")),
+      persistent_(std::make_unique<Scene>(-1, "DontDestroyOnLoad")) {
+    current_ = this;
+    Time::Reset();
+}
+
+Engine::~Engine() {
+    // Tear down like a scene unload so that every on-destroy hook runs and registries empty.
+    std::vector<GameObject*> roots = active_->roots_;
+    roots.insert(roots.end(), persistent_->roots_.begin(), persistent_->roots_.end());
+    for (GameObject* r : roots) DestroyNow(*r);
+    routines_.clear();
+    modules_.clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current_) throw std::logic_error("no engine is running");
+    return *current_;
+}
+
+bool Engine::HasCurrent() { return current_ != nullptr; }
+
+void Engine::ReportHookError(const Component* c, std::string_view hook, std::string_view what) {
+    std::string who = c ? std::string(c->TypeName()) : std::string("engine");
+    std::string obj = c && c->gameObject_ ? " on '" + c->GetGameObject().Name() + "'" : "";
+    Log::Error(who + obj + " failed in " + std::string(hook) + ": " + std::string(what));
+}
+
+// ---- Scenes -----------------------------------------------------------------------------------
+
+int Engine::FindScene(std::string_view name) const {
+    for (std::size_t i = 0; i < buildList_.size(); ++i)
+        if (buildList_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+bool Engine::LoadNow(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        Log::Error("LoadScene: no scene with build index " + std::to_string(buildIndex) + " (the build list has " +
+                   std::to_string(buildList_.size()) + ")");
+        return false;
+    }
+    ApplyLoad(buildIndex);
+    return true;
+}
+
+void Engine::RequestLoad(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        Log::Error("LoadScene: no scene with build index " + std::to_string(buildIndex) + " (the build list has " +
+                   std::to_string(buildList_.size()) + "); staying in '" + active_->Name() + "'");
+        return;
+    }
+    pendingLoad_ = buildIndex;
+}
+
+void Engine::RequestLoad(std::string_view name) {
+    int index = FindScene(name);
+    if (index < 0) {
+        Log::Error("LoadScene: no scene named \"" + std::string(name) + "\" in the build list; staying in '" +
+                   active_->Name() + "'");
+        return;
+    }
+    pendingLoad_ = index;
+}
+
+void Engine::ApplyLoad(int index) {
+    pendingLoad_.reset();
+    std::vector<GameObject*> roots = active_->roots_;
+    for (GameObject* r : roots) DestroyNow(*r);
+    FlushDestroys();
+    // Routines with no owner belong to the scene that started them.
+    std::erase_if(routines_, [](const RunningRoutine& r) { return !r.hasOwner; });
+    active_ = std::make_unique<Scene>(index, buildList_[static_cast<std::size_t>(index)].name);
+    visited_.push_back(active_->Name());
+    BeginBuild();
+    try {
+        if (buildList_[static_cast<std::size_t>(index)].build) buildList_[static_cast<std::size_t>(index)].build();
+    } catch (const std::exception& e) {
+        Log::Error("Scene '" + active_->Name() + "' failed to build: " + e.what());
+    }
+    EndBuild();
+    for (auto& m : modules_) m->SceneLoaded();
+}
+
+// ---- Objects and components -----------------------------------------------------------------------
+
+GameObject& Engine::NewObject(std::string name) {
+    auto go = std::unique_ptr<GameObject>(new GameObject());
+    go->SetName(std::move(name));
+    go->scene_ = active_.get();
+    GameObject& ref = *go;
+    active_->objects_.push_back(std::move(go));
+    active_->roots_.push_back(&ref);
+    auto t = std::make_unique<Transform>();
+    ref.transform_ = t.get();
+    t->gameObject_ = &ref;
+    t->created_ = true;
+    ref.components_.push_back(std::move(t));
+    return ref;
+}
+
+void Engine::MoveToPersistent(GameObject& root) {
+    if (root.scene_ == persistent_.get()) return;
+    Scene& from = *root.scene_;
+    std::erase(from.roots_, &root);
+    persistent_->roots_.push_back(&root);
+    std::vector<GameObject*> subtree{&root};
+    for (std::size_t i = 0; i < subtree.size(); ++i)
+        for (Transform* c : subtree[i]->transform_->Children()) subtree.push_back(&c->GetGameObject());
+    for (GameObject* g : subtree) {
+        auto it = std::find_if(from.objects_.begin(), from.objects_.end(), [g](auto& p) { return p.get() == g; });
+        if (it == from.objects_.end()) continue;
+        persistent_->objects_.push_back(std::move(*it));
+        from.objects_.erase(it);
+        g->scene_ = persistent_.get();
+    }
+}
+
+void Engine::Register(Component& c) {
+    c.index_ = components_.size();
+    components_.push_back(&c);
+    Refresh(c);
+}
+
+std::size_t Engine::ComponentCount() const {
+    return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), [](Component* c) { return c; }));
+}
+
+void Engine::Refresh(Component& c) {
+    if (!c.created_ && buildDepth_ > 0) {
+        if (std::find(pendingCreate_.begin(), pendingCreate_.end(), &c) == pendingCreate_.end())
+            pendingCreate_.push_back(&c);
+        return;
+    }
+    GameObject& go = *c.gameObject_;
+    if (!c.created_) {
+        // A component on an inactive object is created the first time the object becomes active.
+        if (!go.activeInHierarchy_ || c.IsDestroyPending()) return;
+        c.created_ = true;
+        Guard(&c, "OnCreate", [&] { c.OnCreate(); });
+    }
+    bool shouldLive = c.enabled_ && go.activeInHierarchy_ && !c.IsDestroyPending() && &c != go.transform_;
+    if (shouldLive && !c.live_) {
+        c.live_ = true;
+        Guard(&c, "OnEnable", [&] { c.OnEnable(); });
+    } else if (!shouldLive && c.live_) {
+        c.live_ = false;
+        Guard(&c, "OnDisable", [&] { c.OnDisable(); });
+    }
+}
+
+void Engine::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    // Scene data has set every field by now; create hooks run in creation order.
+    while (!pendingCreate_.empty()) {
+        auto batch = std::move(pendingCreate_);
+        pendingCreate_.clear();
+        for (Component* c : batch)
+            if (!c->IsDestroyPending()) Refresh(*c);
+    }
+}
+
+void Engine::MarkDestroy(GameObject& obj) {
+    if (obj.destroyPending_) return;
+    obj.destroyPending_ = true;
+    pendingDestroyObjects_.push_back(&obj);
+}
+
+void Engine::MarkDestroy(Component& c) {
+    if (c.destroyPending_) return;
+    if (&c == c.gameObject_->transform_) {
+        Log::Error("Destroy: a transform cannot be destroyed on its own; destroy its object instead");
+        return;
+    }
+    c.destroyPending_ = true;
+    pendingDestroyComponents_.push_back(&c);
+}
+
+void Engine::DestroyNow(GameObject& root) {
+    std::vector<GameObject*> subtree{&root};
+    for (std::size_t i = 0; i < subtree.size(); ++i)
+        for (Transform* c : subtree[i]->transform_->Children()) subtree.push_back(&c->GetGameObject());
+    for (GameObject* g : subtree) {
+        g->destroyPending_ = true;
+        for (auto& c : g->components_) {
+            c->destroyPending_ = true;
+            if (c->live_) {
+                c->live_ = false;
+                Guard(c.get(), "OnDisable", [&] { c->OnDisable(); });
+            }
+        }
+    }
+    for (GameObject* g : subtree)
+        for (auto& c : g->components_)
+            if (c->created_ && c.get() != g->transform_) Guard(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+    for (GameObject* g : subtree)
+        for (auto& m : modules_) m->ObjectDestroyed(*g);
+    for (GameObject* g : subtree)
+        for (auto& c : g->components_)
+            if (c->index_ < components_.size() && components_[c->index_] == c.get()) components_[c->index_] = nullptr;
+    componentsDirty_ = true;
+    // Detach the root, then free the whole subtree.
+    Transform& rt = *root.transform_;
+    if (rt.parent_) std::erase(rt.parent_->children_, &rt);
+    Scene& scene = *root.scene_;
+    std::erase(scene.roots_, &root);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* g = *it;
+        g->transform_->children_.clear();
+        Scene& s = *g->scene_;
+        auto pos = std::find_if(s.objects_.begin(), s.objects_.end(), [g](auto& p) { return p.get() == g; });
+        if (pos != s.objects_.end()) s.objects_.erase(pos);
+    }
+}
+
+void Engine::FlushDestroys() {
+    while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
+        auto comps = std::move(pendingDestroyComponents_);
+        pendingDestroyComponents_.clear();
+        for (Component* c : comps) {
+            if (c->gameObject_->destroyPending_) continue;  // goes with its object
+            if (c->live_) {
+                c->live_ = false;
+                Guard(c, "OnDisable", [&] { c->OnDisable(); });
+            }
+            if (c->created_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->index_ < components_.size() && components_[c->index_] == c) components_[c->index_] = nullptr;
+            componentsDirty_ = true;
+            auto& list = c->gameObject_->components_;
+            std::erase_if(list, [c](auto& p) { return p.get() == c; });
+        }
+        auto objs = std::move(pendingDestroyObjects_);
+        pendingDestroyObjects_.clear();
+        // Only roots of pending subtrees: a child goes with its parent.
+        for (GameObject* g : objs) {
+            bool parentPending = false;
+            for (Transform* p = g->transform_->parent_; p; p = p->parent_)
+                if (std::find(objs.begin(), objs.end(), &p->GetGameObject()) != objs.end()) parentPending = true;
+            if (!parentPending) DestroyNow(*g);
+        }
+    }
+    if (componentsDirty_) {
+        std::erase(components_, nullptr);
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->index_ = i;
+        componentsDirty_ = false;
+    }
+}
+
+// ---- Delayed calls and routines ------------------------------------------------------------
+
+void Engine::ScheduleInvoke(Component& c, std::string name, float delay) {
+    invokes_.push_back({Ref<Component>(&c), std::move(name), Time::timeAsDouble() + delay, invokeSeq_++});
+}
+
+void Engine::CancelInvokes(const Component& c) {
+    std::erase_if(invokes_, [&](const PendingInvoke& p) { return p.target.Get() == &c; });
+    if (inInvokePass_) cancelledThisPass_.push_back(&c);
+}
+
+bool Engine::HasInvoke(const Component& c, std::string_view name) const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const PendingInvoke& p) { return p.target.Get() == &c && p.name == name; });
+}
+
+void Engine::RunDueInvokes() {
+    double now = Time::timeAsDouble();
+    std::vector<PendingInvoke> due;
+    std::erase_if(invokes_, [&](PendingInvoke& p) {
+        if (!p.target) return true;
+        if (p.due > now) return false;
+        due.push_back(std::move(p));
+        return true;
+    });
+    std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+    inInvokePass_ = true;
+    cancelledThisPass_.clear();
+    for (auto& p : due) {
+        Component* c = p.target.Get();
+        if (!c || c->IsDestroyPending()) continue;
+        // A call cancelled by an earlier call of this same pass must not run.
+        if (std::any_of(cancelledThisPass_.begin(), cancelledThisPass_.end(), [&](auto* x) { return x == c; })) continue;
+        Guard(c, ("Invoke(\"" + p.name + "\")").c_str(), [&] { c->CallByName(p.name); });
+    }
+    inInvokePass_ = false;
+    cancelledThisPass_.clear();
+}
+
+void Engine::StartRoutine(Component* owner, Routine r) {
+    if (r.Done()) return;
+    if (owner && (!owner->gameObject_ || !owner->gameObject_->ActiveInHierarchy())) {
+        Log::Error(std::string(owner->TypeName()) + ".StartRoutine: its object is inactive; the routine does not start");
+        return;
+    }
+    routines_.push_back({Ref<Component>(owner), owner != nullptr, std::move(r)});
+    std::size_t i = routines_.size() - 1;
+    Routine::Handle h = routines_[i].routine.handle();
+    // Runs at once up to its first wait, in the caller's frame.
+    Guard(owner, "routine", [&] {
+        auto& p = h.promise();
+        h.resume();
+        if (p.error) std::rethrow_exception(std::exchange(p.error, nullptr));
+    });
+}
+
+void Engine::StopRoutines(const Component& c) {
+    for (auto& r : routines_)
+        if (r.owner.Get() == &c) r.stopped = true;
+}
+
+void Engine::RunRoutines() {
+    double now = Time::timeAsDouble();
+    std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        RunningRoutine& r = routines_[i];
+        if (r.stopped || r.routine.Done()) continue;
+        Component* owner = r.owner.Get();
+        if (r.hasOwner && (!owner || owner->IsDestroyPending() || !owner->gameObject_->ActiveInHierarchy())) {
+            r.stopped = true;
+            continue;
+        }
+        if (!r.routine.Ready(now)) continue;
+        Routine::Handle h = r.routine.handle();
+        Guard(owner, "routine", [&] {
+            auto& p = h.promise();
+            p.waitUntil = nullptr;
+            p.resumeAt = 0;
+            h.resume();
+            if (p.error) std::rethrow_exception(std::exchange(p.error, nullptr));
+        });
+    }
+    std::erase_if(routines_, [](const RunningRoutine& r) { return r.stopped || r.routine.Done(); });
+}
+
+// ---- The frame ---------------------------------------------------------------------------------
+
+void Engine::AddModule(std::unique_ptr<EngineModule> m) { modules_.push_back(std::move(m)); }
+
+template <typename Fn>
+void Engine::ForEachLive(const char* hook, Fn&& fn) {
+    // New components join the list at its end and wait for the next frame.
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->live_ && c->started_) Guard(c, hook, [&] { fn(*c); });
+    }
+}
+
+void Engine::RunFixedSteps(float dt) {
+    const float step = Time::fixedDeltaTime();
+    if (step <= 0.0f) return;
+    fixedAccumulator_ += dt;
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-7 >= step && steps < kMaxPhysicsSteps) {
+        Time::SetDeltaTime(step);
+        ForEachLive("OnPhysicsTick", [&](Component& c) { c.OnPhysicsTick(step); });
+        for (auto& m : modules_) m->PhysicsStep(step);
+        fixedAccumulator_ -= step;
+        ++steps;
+    }
+    if (steps == kMaxPhysicsSteps && fixedAccumulator_ >= step) fixedAccumulator_ = 0;  // do not spiral
+    if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+    Time::SetDeltaTime(dt);
+}
+
+void Engine::Step(float dt) {
+    Time::BeginFrame(dt);
+    for (auto& m : modules_) m->Poll();
+    RunFixedSteps(dt);
+    for (auto& m : modules_) m->RoutePointer();
+    {
+        const std::size_t n = components_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->live_ && !c->started_) {
+                c->started_ = true;
+                Guard(c, "OnFirstFrame", [&] { c->OnFirstFrame(); });
+            }
+        }
+    }
+    ForEachLive("OnFrameTick", [&](Component& c) { c.OnFrameTick(dt); });
+    RunDueInvokes();
+    RunRoutines();
+    ForEachLive("OnLateFrameTick", [&](Component& c) { c.OnLateFrameTick(dt); });
+    for (auto& m : modules_) m->Animate(dt);
+    if (rendering_)
+        for (auto& m : modules_) m->Render();
+    for (auto& m : modules_) m->EndFrame(dt);
+    FlushDestroys();
+    if (pendingLoad_) ApplyLoad(*pendingLoad_);
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    for (std::size_t i = 0, n = components_.size(); i < n; ++i)
+        if (Component* c = components_[i]; c && c->live_)
+            Guard(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    for (std::size_t i = 0, n = components_.size(); i < n; ++i)
+        if (Component* c = components_[i]; c && c->live_)
+            Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationQuit() {
+    for (std::size_t i = 0, n = components_.size(); i < n; ++i)
+        if (Component* c = components_[i]; c && c->live_)
+            Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+}

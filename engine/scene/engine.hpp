@@ -1,0 +1,157 @@
+#pragma once
+// Engine: owns the scenes and runs one frame in this order:
+//  1. poll  2. physics steps (physics ticks, then the world step and its contact hooks)
+//  3. pointer hooks  4. first-frame hooks  5. frame ticks  6. due delayed calls, then ready routines
+//  7. late frame ticks  8. animators  9. render  10. pending destructions, then a pending scene load.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <string>
+#include <vector>
+
+#include "engine/scene/engine_module.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/routine.hpp"
+#include "engine/scene/scene.hpp"
+
+struct SceneEntry {
+    std::string name;
+    std::function<void()> build;
+};
+
+class Engine {
+public:
+    explicit Engine(std::vector<SceneEntry> buildList = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The running engine; creating an engine makes it current.
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // ---- Scenes -------------------------------------------------------------------------------
+    [[nodiscard]] const std::vector<SceneEntry>& BuildList() const { return buildList_; }
+    /// Builds a scene now (start-up and tests). False, with a log line, when it is not in the list.
+    bool LoadNow(int buildIndex);
+    /// Asks for a load at the end of the frame. An index or name not in the build list is logged
+    /// and the current scene stays.
+    void RequestLoad(int buildIndex);
+    void RequestLoad(std::string_view name);
+    [[nodiscard]] int FindScene(std::string_view name) const;
+    [[nodiscard]] Scene& ActiveScene() { return *active_; }
+    [[nodiscard]] Scene& PersistentScene() { return *persistent_; }
+    /// Names of the scenes built so far, in order.
+    [[nodiscard]] const std::vector<std::string>& ScenesVisited() const { return visited_; }
+
+    // ---- Frame --------------------------------------------------------------------------------
+    /// Runs one frame of `dt` seconds.
+    void Step(float dt);
+    void SetRendering(bool on) { rendering_ = on; }
+    [[nodiscard]] bool Rendering() const { return rendering_; }
+    void RequestQuit() { quitRequested_ = true; }
+    [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
+    /// The most physics steps one frame may run, so a long frame does not spiral.
+    static constexpr int kMaxPhysicsSteps = 8;
+
+    void AddModule(std::unique_ptr<EngineModule> m);
+    template <typename T>
+    T* GetModule() const {
+        for (const auto& m : modules_)
+            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+        return nullptr;
+    }
+
+    // ---- Objects ------------------------------------------------------------------------------
+    /// Every live component of kind T in creation order (active or not).
+    template <typename T>
+    std::vector<T*> FindAll() const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (c && !c->IsDestroyPending())
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    [[nodiscard]] std::size_t ComponentCount() const;
+
+    /// Runs `fn` as hook `hook` of `c`: an exception is logged with the component and hook, and the
+    /// game goes on.
+    template <typename Fn>
+    void Guard(Component* c, const char* hook, Fn&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            ReportHookError(c, hook, e.what());
+        } catch (...) {
+            ReportHookError(c, hook, "unknown error");
+        }
+    }
+    static void ReportHookError(const Component* c, std::string_view hook, std::string_view what);
+    /// Broadcasts the application hooks.
+    void SendApplicationFocus(bool focused);
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    // Used by GameObject, Component and Instantiate.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+    void Register(Component& c);
+    void Refresh(Component& c);
+    void MarkDestroy(GameObject& obj);
+    void MarkDestroy(Component& c);
+    GameObject& NewObject(std::string name);
+    void MoveToPersistent(GameObject& root);
+    void ScheduleInvoke(Component& c, std::string name, float delay);
+    void CancelInvokes(const Component& c);
+    [[nodiscard]] bool HasInvoke(const Component& c, std::string_view name) const;
+    void StartRoutine(Component* owner, Routine r);
+    void StopRoutines(const Component& c);
+
+private:
+    struct PendingInvoke {
+        Ref<Component> target;
+        std::string name;
+        double due;
+        unsigned long long seq;
+    };
+    struct RunningRoutine {
+        Ref<Component> owner;
+        bool hasOwner;
+        Routine routine;
+        bool stopped = false;
+    };
+
+    void RunFixedSteps(float dt);
+    void RunDueInvokes();
+    void RunRoutines();
+    void FlushDestroys();
+    void DestroyNow(GameObject& obj);
+    void ApplyLoad(int index);
+    void BuildScene(int index);
+    template <typename Fn>
+    void ForEachLive(const char* hook, Fn&& fn);
+
+    static inline Engine* current_ = nullptr;
+    std::vector<SceneEntry> buildList_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::string> visited_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingCreate_;
+    std::vector<GameObject*> pendingDestroyObjects_;
+    std::vector<Component*> pendingDestroyComponents_;
+    std::vector<PendingInvoke> invokes_;
+    std::vector<const Component*> cancelledThisPass_;  // cancels made while due calls run
+    bool inInvokePass_ = false;
+    std::vector<RunningRoutine> routines_;
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::optional<int> pendingLoad_;
+    unsigned long long invokeSeq_ = 0;
+    double fixedAccumulator_ = 0;
+    int buildDepth_ = 0;
+    bool rendering_ = false;
+    bool quitRequested_ = false;
+    bool componentsDirty_ = false;
+};

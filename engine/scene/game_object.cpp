@@ -1,0 +1,79 @@
+#include "engine/scene/game_object.hpp"
+
+#include <algorithm>
+
+#include "engine/scene/engine.hpp"
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    GameObject& go = Engine::Current().NewObject(std::move(name));
+    if (parent) go.GetTransform().SetParent(parent, false);
+    return go;
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    for (auto* t : Engine::Current().FindAll<Transform>()) {
+        GameObject& go = t->GetGameObject();
+        if (go.Name() == name && go.ActiveInHierarchy() && !go.IsDestroyPending()) return &go;
+    }
+    return nullptr;
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->gameObject_ = this;
+    Component& ref = *c;
+    components_.push_back(std::move(c));
+    Engine::Current().Register(ref);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshHierarchy();
+}
+
+void GameObject::OnParentChanged() {
+    Transform* p = transform_->Parent();
+    GameObject* parentObj = p ? &p->GetGameObject() : nullptr;
+    if (scene_) {
+        auto& roots = scene_->roots_;
+        auto it = std::find(roots.begin(), roots.end(), this);
+        if (parentObj && it != roots.end()) roots.erase(it);
+        if (!parentObj && it == roots.end()) roots.push_back(this);
+    }
+    RefreshHierarchy();
+}
+
+void GameObject::RefreshHierarchy() {
+    Transform* p = transform_->Parent();
+    bool now = activeSelf_ && (!p || p->GetGameObject().activeInHierarchy_);
+    bool changed = now != activeInHierarchy_;
+    activeInHierarchy_ = now;
+    if (!changed) return;
+    Engine& e = Engine::Current();
+    for (auto& c : components_) e.Refresh(*c);
+    // Children copied: a hook may re-parent while we walk.
+    auto children = transform_->Children();
+    for (Transform* child : children) child->GetGameObject().RefreshHierarchy();
+}
+
+void GameObject::MarkDontDestroyOnLoad() {
+    Engine& e = Engine::Current();
+    GameObject* root = &transform_->Root().GetGameObject();
+    e.MoveToPersistent(*root);
+}
+
+int GameObject::RootIndex() const {
+    if (!scene_) return 0;
+    auto& roots = scene_->roots_;
+    auto it = std::find(roots.begin(), roots.end(), this);
+    return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+}
+
+void Destroy(GameObject* obj) {
+    if (obj) Engine::Current().MarkDestroy(*obj);
+}
+void Destroy(Component* c) {
+    if (c) Engine::Current().MarkDestroy(*c);
+}

@@ -1,0 +1,124 @@
+#pragma once
+// GameObject: an entity of a scene with a transform, an own active flag, a tag, a layer and
+// components. It owns its components; everything else refers to it through Ref<T>.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.hpp"
+#include "engine/scene/transform.hpp"
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    /// Creates an empty object (with its transform) in the scene being built or played.
+    static GameObject& Create(std::string name, Transform* parent = nullptr);
+    /// The first active object with that name in the active scene; nullptr when none.
+    static GameObject* Find(std::string_view name);
+
+    ~GameObject() override;
+
+    [[nodiscard]] Transform& GetTransform() const { return *transform_; }
+    [[nodiscard]] Scene* GetScene() const { return scene_; }
+
+    /// The object's own flag.
+    [[nodiscard]] bool ActiveSelf() const { return activeSelf_; }
+    /// Itself and all its parents are active.
+    [[nodiscard]] bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    [[nodiscard]] const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    [[nodiscard]] bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    [[nodiscard]] int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    /// Adds a component. Outside a scene or template build its create and enable hooks run at once;
+    /// inside one they run when the build ends, after scene data has set the fields.
+    template <typename T, typename... A>
+    T& AddComponent(A&&... args) {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *c;
+        Attach(std::move(c));
+        return ref;
+    }
+    /// The first component of kind T on this object; nullptr when it has none.
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
+        return out;
+    }
+    /// Depth first, this object first; inactive objects are skipped unless asked for.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_->Children())
+            if (T* t = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = transform_; t; t = t->Parent())
+            if (T* c = t->GetGameObject().GetComponent<T>()) return c;
+        return nullptr;
+    }
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    /// Keeps this object (with its children and components) when another scene is loaded.
+    void MarkDontDestroyOnLoad();
+    [[nodiscard]] int RootIndex() const;
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class Scene;
+    GameObject() = default;
+    void Attach(std::unique_ptr<Component> c);
+    void OnParentChanged();
+    void RefreshHierarchy();
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (Transform* child : transform_->Children())
+            child->GetGameObject().CollectInChildren<T>(out, includeInactive);
+    }
+
+    Scene* scene_ = nullptr;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+
+/// Destroys an object (with its children) or a component at the end of the frame.
+void Destroy(GameObject* obj);
+void Destroy(Component* c);

@@ -1,0 +1,74 @@
+#pragma once
+// Object: the base of everything a scene holds. Ref<T>: a weak handle that reads as empty once its
+// target is destroyed, so no reference can dangle.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+class Object;
+
+/// A tiny shared cell that points at a live object, or at nothing once it is gone.
+struct ObjectCell {
+    Object* target = nullptr;
+};
+
+/// Raised when code reads through a reference whose target is missing or destroyed.
+class MissingReferenceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Object {
+public:
+    Object() : cell_(std::make_shared<ObjectCell>(ObjectCell{this})) {}
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() { cell_->target = nullptr; }
+
+    [[nodiscard]] const std::string& Name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    /// True once Destroy has been asked for (the object still exists until the end of the frame).
+    [[nodiscard]] bool IsDestroyPending() const { return destroyPending_; }
+    [[nodiscard]] const std::shared_ptr<ObjectCell>& Cell() const { return cell_; }
+
+protected:
+    friend class Engine;
+    friend class GameObject;
+    bool destroyPending_ = false;
+
+private:
+    std::string name_;
+    std::shared_ptr<ObjectCell> cell_;
+};
+
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}  // NOLINT: an empty reference reads naturally as nullptr
+    Ref(T* p) : ptr_(p), cell_(p ? p->Cell() : nullptr) {}  // NOLINT
+    Ref(T& p) : Ref(&p) {}                                  // NOLINT
+    template <typename U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.Get())) {}  // NOLINT
+
+    /// The target, or nullptr when it is missing or destroyed.
+    [[nodiscard]] T* Get() const { return cell_ && cell_->target ? ptr_ : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+    /// Reads through the reference; a missing target is a clear error, not a crash.
+    T* operator->() const { return &Checked(); }
+    T& operator*() const { return Checked(); }
+    bool operator==(const Ref& o) const { return Get() == o.Get(); }
+    bool operator==(const T* p) const { return Get() == p; }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+
+private:
+    T& Checked() const {
+        T* p = Get();
+        if (!p) throw MissingReferenceError("a scene reference is missing or its target was destroyed");
+        return *p;
+    }
+    T* ptr_ = nullptr;
+    std::shared_ptr<ObjectCell> cell_;
+};
