@@ -107,7 +107,10 @@ GameObject& Engine::NewObject(std::string name) {
     ref.transform_ = t.get();
     t->gameObject_ = &ref;
     t->created_ = true;
+    Transform& tr = *t;
     ref.components_.push_back(std::move(t));
+    tr.index_ = components_.size();
+    components_.push_back(&tr);  // listed so that lookups by name find every object
     return ref;
 }
 

@@ -59,7 +59,9 @@ private:
     Handle h_{};
 };
 
-/// Suspends until `pred` holds; it is tested once per frame.
+/// Suspends until `pred` holds; it is tested once per frame. Keep it in a named local
+/// (`WaitUntil w{pred}; co_await w;`): GCC 12 destroys a temporary awaitable that owns a
+/// std::function twice.
 struct WaitUntil {
     std::function<bool()> pred;
     bool await_ready() const noexcept { return false; }

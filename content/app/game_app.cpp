@@ -1,0 +1,111 @@
+#include "content/app/game_app.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "content/autoplay/autoplay.hpp"
+#include "content/build_list.hpp"
+#include "engine/anim/animation_module.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/input_module.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/report.hpp"
+#include "engine/scene/engine.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_module.hpp"
+
+namespace {
+
+nlohmann::json g_lastReport;
+
+int ResolveScene(const Engine& engine, const std::string& scene) {
+    char* end = nullptr;
+    long idx = std::strtol(scene.c_str(), &end, 10);
+    if (end && *end == '\0' && !scene.empty()) return static_cast<int>(idx);
+    return engine.FindScene(scene);
+}
+
+double Percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    auto i = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+nlohmann::json BuildReport(Engine& engine, long long frames, double simSeconds, const std::vector<double>& frameMs) {
+    nlohmann::json r;
+    r["scenes_visited"] = engine.ScenesVisited();
+    r["final_scene"] = engine.ActiveScene().Name();
+    r["frames"] = frames;
+    r["sim_seconds"] = simSeconds;
+    r["log"] = Log::Lines();
+    nlohmann::json texts = nlohmann::json::array();
+    for (Text* t : UIModule::VisibleTexts()) texts.push_back(t->GetText());
+    r["texts"] = texts;
+    r["frame_ms"] = {{"median", Percentile(frameMs, 0.5)}, {"p99", Percentile(frameMs, 0.99)}};
+    nlohmann::json scores = {{"handwashing", nullptr}, {"sneeze", nullptr}, {"distancing", nullptr}};
+    for (const auto& [k, v] : Report::Scores()) scores[k] = v;
+    r["scores"] = scores;
+    return r;
+}
+
+}  // namespace
+
+nlohmann::json LastReport() { return g_lastReport; }
+
+int RunGame(const GameOptions& opt) {
+    Log::Clear();
+    Report::Clear();
+    Input::Reset();
+    Application::Reset();
+    Log::SetEcho(!opt.headless);
+    Random::InitState(opt.seed ? *opt.seed : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!opt.dataDir.empty()) Application::SetPersistentDataPath(opt.dataDir);
+
+    Engine engine(Content::BuildList());
+    if (opt.autoplay) engine.AddModule(std::make_unique<AutoplayModule>());
+    engine.AddModule(std::make_unique<InputModule>());
+    engine.AddModule(std::make_unique<UIModule>());
+    engine.AddModule(std::make_unique<AnimationModule>());
+
+    int first = ResolveScene(engine, opt.scene);
+    if (!engine.LoadNow(first)) {
+        Log::Error("--scene " + opt.scene + ": no such scene; starting at the splash");
+        engine.LoadNow(0);
+    }
+
+    std::vector<double> frameMs;
+    long long frames = 0;
+    double sim = 0;
+    const float dt = 1.0f / 60.0f;
+    const long long total = static_cast<long long>(opt.seconds / dt + 0.5);
+    while (!engine.QuitRequested() && frames < total) {
+        auto t0 = std::chrono::steady_clock::now();
+        engine.Step(dt);
+        auto t1 = std::chrono::steady_clock::now();
+        frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        ++frames;
+        sim += dt;
+    }
+    engine.SendApplicationQuit();
+
+    g_lastReport = BuildReport(engine, frames, sim, frameMs);
+    if (!opt.report.empty()) {
+        std::string text = g_lastReport.dump(2);
+        if (opt.report == "-") {
+            std::cout << text << std::endl;
+        } else {
+            std::ofstream out(opt.report);
+            out << text << '\n';
+            if (!out) Log::Error("--report: cannot write '" + opt.report + "'");
+        }
+    }
+    return 0;
+}

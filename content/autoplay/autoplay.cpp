@@ -1,0 +1,71 @@
+#include "content/autoplay/autoplay.hpp"
+
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/engine.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace {
+
+/// Taps one named button after a pause, once.
+class MenuPlayer final : public ScenePlayer {
+public:
+    MenuPlayer(std::string button, float wait) : button_(std::move(button)), wait_(wait) {}
+    void Tick(float dt) override {
+        t_ += dt;
+        if (done_ || t_ < wait_) return;
+        Vector2 p;
+        if (AutoplayModule::ScreenPointOf(button_, p)) {
+            AutoplayModule::Tap(p);
+            done_ = true;
+        }
+    }
+
+private:
+    std::string button_;
+    float wait_;
+    float t_ = 0;
+    bool done_ = false;
+};
+
+}  // namespace
+
+bool AutoplayModule::ScreenPointOf(const std::string& name, Vector2& out) {
+    GameObject* go = GameObject::Find(name);
+    if (!go) return false;
+    if (auto* rt = go->GetComponent<RectTransform>()) {
+        out = rt->ScreenRect().center();
+        return true;
+    }
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    Vector3 s = cam->WorldToScreenPoint(go->GetTransform().Position());
+    out = {s.x, s.y};
+    return true;
+}
+
+void AutoplayModule::Tap(Vector2 p) {
+    Input::QueueMove(p);
+    Input::QueuePress(p);
+    Input::QueueRelease(p);
+}
+
+void AutoplayModule::Poll() {
+    // Runs before the input module's poll of the next frame; events queued here are applied then.
+    if (player_) player_->Tick(Time::deltaTime());
+}
+
+void AutoplayModule::SceneLoaded() {
+    const std::string& name = SceneManager::GetActiveScene().Name();
+    static const char* kGames[] = {"HandWashingButton", "SneezeButton", "DistancingButton"};
+    if (name == "MenuScene") {
+        player_ = std::make_unique<MenuPlayer>("PlayButton", 1.5f);
+    } else if (name == "MenuScene2") {
+        player_ = std::make_unique<MenuPlayer>(kGames[nextGame_ % 3], 1.5f);
+        nextGame_++;
+    } else {
+        player_ = nullptr;
+    }
+}

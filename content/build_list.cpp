@@ -1,0 +1,18 @@
+#include "content/build_list.hpp"
+
+#include "content/scenes/scenes.hpp"
+
+namespace Content {
+
+std::vector<SceneEntry> BuildList() {
+    return {
+        {"Splash", Scenes::BuildSplash},
+        {"MenuScene", Scenes::BuildMainMenu},
+        {"MenuScene2", Scenes::BuildPhaseMenu},
+        {kHandWashingScene, [] { Scenes::BuildPlaceholder("Lavar as mãos"); }},
+        {kSneezeScene, [] { Scenes::BuildPlaceholder("Espirro e máscara"); }},
+        {kDistancingScene, [] { Scenes::BuildPlaceholder("Distanciamento"); }},
+    };
+}
+
+}  // namespace Content

@@ -1,0 +1,38 @@
+#include "content/scenes/scenes.hpp"
+#include "content/scenes/ui_kit.hpp"
+#include "engine/scene/bind.hpp"
+#include "game/shell/scene_loader.hpp"
+#include "game/shell/splash_screen.hpp"
+#include "korvelutils/values/delayed_event.hpp"
+
+namespace Scenes {
+
+// The studio emblem shows for 2 s, then the game's logo for 2 s, then the main menu opens.
+void BuildSplash() {
+    UiKit::MainCamera(Theme::Cream);
+    GameObject& canvas = UiKit::Canvas("Canvas");
+    Transform& root = canvas.GetTransform();
+    UiKit::FullPanel(root, "Background", Theme::Cream);
+
+    GameObject& logo = UiKit::Panel(root, "GameLogo", {0.5f, 0.5f}, {0, 0}, {1280, 720}, Theme::Sky);
+    UiKit::Label(logo.GetTransform(), "Title", "Hora da Higiene", {0.5f, 0.5f}, {0, 40}, {1000, 120}, 84, Theme::Navy, true);
+    UiKit::Label(logo.GetTransform(), "Subtitle", "Aprender a cuidar de si e dos outros", {0.5f, 0.5f}, {0, -60},
+                 {1000, 60}, 34, Theme::Teal);
+
+    GameObject& studio = UiKit::Panel(root, "StudioLogo", {0.5f, 0.5f}, {0, 0}, {1280, 720}, Theme::Cream);
+    UiKit::Label(studio.GetTransform(), "Studio", "Korvel Estúdio", {0.5f, 0.5f}, {0, 0}, {900, 120}, 64, Theme::Coral, true);
+
+    GameObject& flow = GameObject::Create("SplashFlow");
+    auto& splash = flow.AddComponent<Splash_Screen>();
+    splash.image1 = &studio;
+    splash.image2 = &logo;
+    auto& loader = flow.AddComponent<KorvelUtils::SceneLoader>();
+    auto& next = flow.AddComponent<KorvelUtils::DelayedEvent>();
+    next.startCounting = true;
+    next.delay = 4.2f;
+    next.action.AddListener([ref = Ref<KorvelUtils::SceneLoader>(&loader)] {
+        if (ref) ref->LoadScene(std::string("MenuScene"));
+    });
+}
+
+}  // namespace Scenes

@@ -1,0 +1,49 @@
+#pragma once
+// Small builders the scenes use to lay out their interface: canvases, panels, texts, buttons and
+// the fade overlay. Sizes and positions are reference pixels (1280 x 720, origin bottom-left).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/color.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+
+class Sprite;
+
+namespace Theme {
+inline constexpr Color Sky = Color::FromBytes(0xCF, 0xEE, 0xFA);
+inline constexpr Color Navy = Color::FromBytes(0x1D, 0x35, 0x57);
+inline constexpr Color Teal = Color::FromBytes(0x2A, 0x9D, 0x8F);
+inline constexpr Color Coral = Color::FromBytes(0xE7, 0x6F, 0x51);
+inline constexpr Color Sun = Color::FromBytes(0xF4, 0xA2, 0x61);
+inline constexpr Color Cream = Color::FromBytes(0xFF, 0xFB, 0xF0);
+inline constexpr Color White = Color::white();
+inline constexpr Color Shade = Color{0, 0, 0, 0.55f};
+}  // namespace Theme
+
+namespace UiKit {
+
+/// The scene's camera (orthographic, tagged "MainCamera") at z = -10.
+GameObject& MainCamera(Color background, float orthographicSize = 5.0f);
+/// A canvas filling the screen.
+GameObject& Canvas(std::string name, int sortingOrder = 0);
+/// A plain rectangle of colour (or a picture) anchored in its parent.
+GameObject& Panel(Transform& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size,
+                  Color color, std::shared_ptr<Sprite> sprite = nullptr);
+/// A panel that fills its parent.
+GameObject& FullPanel(Transform& parent, std::string name, Color color, std::shared_ptr<Sprite> sprite = nullptr);
+/// A caption.
+Text& Label(Transform& parent, std::string name, std::string content, Vector2 anchor, Vector2 position,
+            Vector2 size, int fontSize, Color color, bool bold = false, TextAnchor align = TextAnchor::MiddleCenter);
+/// A button with a caption; `onClick` is wired by the caller.
+Button& TextButton(Transform& parent, std::string name, std::string caption, Vector2 anchor, Vector2 position,
+                   Vector2 size, Color color, int fontSize = 34);
+/// The fade overlay: a full-screen image with FadeMGMT and an animator whose "Fade" parameter fades
+/// it to exactly opaque. It starts opaque and fades out when the scene opens, then hides itself.
+GameObject& FadeOverlay(Transform& canvas, float seconds = 0.5f);
+
+}  // namespace UiKit

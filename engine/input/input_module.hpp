@@ -1,0 +1,8 @@
+#pragma once
+// Applies the queued input at the start of each frame and delivers the application hooks.
+#include "engine/scene/engine_module.hpp"
+
+class InputModule final : public EngineModule {
+public:
+    void Poll() override;
+};

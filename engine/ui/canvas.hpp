@@ -1,0 +1,27 @@
+#pragma once
+// Canvas: the root of a user interface. Its elements are laid out in reference pixels and scaled
+// to the screen so that the reference height fills the screen height.
+#include <vector>
+
+#include "engine/core/rect.hpp"
+#include "engine/scene/component.hpp"
+
+class Canvas final : public Component {
+public:
+    Vector2 referenceResolution{1280, 720};
+    /// Canvases with a higher order draw on top and receive the pointer first.
+    int sortingOrder = 0;
+
+    /// Screen pixels per reference pixel.
+    [[nodiscard]] float ScaleFactor() const;
+    /// The whole screen, in pixels.
+    [[nodiscard]] Rect ScreenRect() const;
+
+    /// Enabled canvases, lowest sorting order first.
+    static std::vector<Canvas*> All();
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static inline std::vector<Canvas*> all_;
+};

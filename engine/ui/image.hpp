@@ -1,0 +1,29 @@
+#pragma once
+// Image: a picture (or a flat colour) that fills its rectangle, optionally only in part.
+#include <memory>
+
+#include "engine/ui/graphic.hpp"
+
+class Sprite;
+
+class Image final : public Graphic {
+public:
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+    std::shared_ptr<Sprite> sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    /// Radial fills start at the top and run clockwise unless this is false.
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+
+    /// Stored as given; only drawing clamps it to [0, 1].
+    [[nodiscard]] float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float f) { fillAmount_ = f; }
+    [[nodiscard]] std::shared_ptr<Sprite> GetSprite() const { return sprite; }
+    void SetSprite(std::shared_ptr<Sprite> s) { sprite = std::move(s); }
+
+private:
+    float fillAmount_ = 1.0f;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Text: a caption with line breaks ("\n") and Portuguese letters.
+#include <string>
+
+#include "engine/ui/graphic.hpp"
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text final : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    explicit Text(std::string content, int size = 32) : fontSize(size), text_(std::move(content)) {
+        raycastTarget = false;
+    }
+    [[nodiscard]] const std::string& GetText() const { return text_; }
+    void SetText(std::string t) { text_ = std::move(t); }
+
+    /// Size in reference pixels.
+    int fontSize = 32;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool bold = false;
+
+private:
+    std::string text_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Routes the pointer to user-interface elements before the world sees it: the topmost element
+// under the pointer catches it; a button clicks when pressed and released on it.
+#include <vector>
+
+#include "engine/core/vector.hpp"
+#include "engine/scene/engine_module.hpp"
+#include "engine/scene/object.hpp"
+
+class Graphic;
+class Button;
+class Text;
+
+class UIModule final : public EngineModule {
+public:
+    void RoutePointer() override;
+
+    /// Visible graphics in drawing order (back to front), across canvases.
+    static std::vector<Graphic*> DrawOrder();
+    /// Every visible text in drawing order.
+    static std::vector<Text*> VisibleTexts();
+    /// The topmost graphic that catches the pointer at a screen point; nullptr when none.
+    static Graphic* HitTest(Vector2 screenPoint);
+
+private:
+    Ref<Button> pressed_;
+    Ref<Button> hovered_;
+};
