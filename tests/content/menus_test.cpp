@@ -1,0 +1,103 @@
+// The real scenes played headless through the pointer, as a player would.
+#include <gtest/gtest.h>
+
+#include "content/app/game_app.hpp"
+#include "content/autoplay/autoplay.hpp"
+#include "content/build_list.hpp"
+#include "engine/anim/animation_module.hpp"
+#include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/input_module.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/ui/ui_module.hpp"
+
+namespace {
+
+TEST(GameRunTest, SplashThenMainMenuInEightSeconds) {
+    GameOptions opt;
+    opt.headless = true;
+    opt.seconds = 8;
+    opt.seed = 1;
+    ASSERT_EQ(RunGame(opt), 0);
+    auto r = LastReport();
+    EXPECT_EQ(r["scenes_visited"], (nlohmann::json{"Splash", "MenuScene"}));
+    EXPECT_EQ(r["final_scene"], "MenuScene");
+    EXPECT_EQ(r["frames"], 480);
+    for (const char* key : {"handwashing", "sneeze", "distancing"}) EXPECT_TRUE(r["scores"].contains(key));
+    EXPECT_TRUE(r["frame_ms"].contains("median"));
+    EXPECT_NE(std::find(r["texts"].begin(), r["texts"].end(), "Jogar"), r["texts"].end());
+}
+
+TEST(GameRunTest, UnknownFirstSceneIsLoggedAndTheGameStillRuns) {
+    for (const char* scene : {"99", "NoSuchScene"}) {
+        GameOptions opt;
+        opt.headless = true;
+        opt.seconds = 1;
+        opt.scene = scene;
+        ASSERT_EQ(RunGame(opt), 0);
+        auto r = LastReport();
+        EXPECT_EQ(r["final_scene"], "Splash") << scene;
+        bool logged = false;
+        for (const auto& l : r["log"]) logged |= l.get<std::string>().find("no such scene") != std::string::npos;
+        EXPECT_TRUE(logged) << scene;
+    }
+}
+
+class MenuFlowTest : public ::testing::Test {
+protected:
+    MenuFlowTest() {
+        Log::Clear();
+        Input::Reset();
+        engine = std::make_unique<Engine>(Content::BuildList());
+        engine->AddModule(std::make_unique<InputModule>());
+        engine->AddModule(std::make_unique<UIModule>());
+        engine->AddModule(std::make_unique<AnimationModule>());
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine->Step(1 / 60.0f);
+    }
+    void Press(const std::string& name) {
+        Vector2 p;
+        ASSERT_TRUE(AutoplayModule::ScreenPointOf(name, p)) << name;
+        AutoplayModule::Tap(p);
+        engine->Step(1 / 60.0f);
+    }
+    std::string Active() { return SceneManager::GetActiveScene().Name(); }
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(MenuFlowTest, FirstPhaseButtonLoadsHandWashingBehindTheFade) {
+    engine->LoadNow(2);
+    Run(1.0f);  // the overlay fades out first and stops catching the pointer
+    Press("HandWashingButton");
+    EXPECT_EQ(Log::CountContaining("Load_level: 3"), 1);
+    EXPECT_EQ(Active(), "MenuScene2");
+    Run(1.0f);
+    EXPECT_EQ(Active(), Content::kHandWashingScene);
+    Run(1.0f);
+    Press("BackButton");
+    EXPECT_EQ(Active(), "MenuScene2");
+}
+
+TEST_F(MenuFlowTest, PlayAndCreditsOnTheMainMenu) {
+    engine->LoadNow(1);
+    Run(0.2f);
+    Press("CreditsButton");
+    EXPECT_TRUE(GameObject::Find("CreditsOverlay"));
+    Press("CloseCredits");
+    EXPECT_FALSE(GameObject::Find("CreditsOverlay"));
+    Press("PlayButton");
+    EXPECT_EQ(Active(), "MenuScene2");
+    Run(1.0f);
+    Press("BackButton");
+    EXPECT_EQ(Active(), "MenuScene");
+}
+
+TEST_F(MenuFlowTest, ThePointerCannotPressThroughTheFadeOverlay) {
+    engine->LoadNow(2);
+    engine->Step(1 / 60.0f);
+    Press("HandWashingButton");  // the overlay is still opaque and covers the buttons
+    EXPECT_EQ(Log::CountContaining("Load_level"), 0);
+}
+
+}  // namespace
