@@ -9,9 +9,9 @@ std::vector<SceneEntry> BuildList() {
         {"Splash", Scenes::BuildSplash},
         {"MenuScene", Scenes::BuildMainMenu},
         {"MenuScene2", Scenes::BuildPhaseMenu},
-        {kHandWashingScene, [] { Scenes::BuildPlaceholder("Lavar as mãos"); }},
-        {kSneezeScene, [] { Scenes::BuildPlaceholder("Espirro e máscara"); }},
-        {kDistancingScene, [] { Scenes::BuildPlaceholder("Distanciamento"); }},
+        {kHandWashingScene, Scenes::BuildHandWashing},
+        {kSneezeScene, Scenes::BuildSneezeMask},
+        {kDistancingScene, Scenes::BuildDistancing},
     };
 }
 

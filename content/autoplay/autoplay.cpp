@@ -1,5 +1,8 @@
 #include "content/autoplay/autoplay.hpp"
 
+#include "content/autoplay/players.hpp"
+#include "content/build_list.hpp"
+
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -65,6 +68,12 @@ void AutoplayModule::SceneLoaded() {
     } else if (name == "MenuScene2") {
         player_ = std::make_unique<MenuPlayer>(kGames[nextGame_ % 3], 1.5f);
         nextGame_++;
+    } else if (name == Content::kHandWashingScene) {
+        player_ = MakeHandWashingPlayer();
+    } else if (name == Content::kSneezeScene) {
+        player_ = MakeSneezeMaskPlayer();
+    } else if (name == Content::kDistancingScene) {
+        player_ = MakeDistancingPlayer();
     } else {
         player_ = nullptr;
     }

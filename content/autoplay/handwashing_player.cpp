@@ -1,0 +1,3 @@
+#include "content/autoplay/players.hpp"
+
+std::unique_ptr<ScenePlayer> MakeHandWashingPlayer() { return nullptr; }

@@ -1,0 +1,7 @@
+#include "content/scenes/scenes.hpp"
+
+namespace Scenes {
+
+void BuildDistancing() { BuildPlaceholder("Distanciamento"); }
+
+}  // namespace Scenes

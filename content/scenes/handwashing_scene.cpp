@@ -1,0 +1,7 @@
+#include "content/scenes/scenes.hpp"
+
+namespace Scenes {
+
+void BuildHandWashing() { BuildPlaceholder("Lavar as mãos"); }
+
+}  // namespace Scenes

@@ -1,0 +1,7 @@
+#include "content/scenes/scenes.hpp"
+
+namespace Scenes {
+
+void BuildSneezeMask() { BuildPlaceholder("Espirro e máscara"); }
+
+}  // namespace Scenes
