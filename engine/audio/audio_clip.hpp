@@ -6,7 +6,7 @@
 #include <vector>
 
 class AudioClip {
-public:
+  public:
     /// Every clip, the mixer and the outputs run at this rate (samples per second).
     static constexpr int kSampleRate = 44100;
 
@@ -20,12 +20,10 @@ public:
     [[nodiscard]] int SampleCount() const { return static_cast<int>(samples_.size()); }
     /// Length in seconds.
     [[nodiscard]] float length() const { return static_cast<float>(LengthAsDouble()); }
-    [[nodiscard]] double LengthAsDouble() const {
-        return static_cast<double>(samples_.size()) / kSampleRate;
-    }
+    [[nodiscard]] double LengthAsDouble() const { return static_cast<double>(samples_.size()) / kSampleRate; }
     [[nodiscard]] static int frequency() { return kSampleRate; }
 
-private:
+  private:
     std::string name_;
     std::vector<float> samples_;
 };

@@ -3,12 +3,12 @@
 // stores it across runs.
 
 class AudioListener {
-public:
+  public:
     AudioListener() = delete;
     /// The master volume as last set (1 at start). The mixer clamps it to 0..1.
     [[nodiscard]] static float GetVolume() { return volume_; }
     static void SetVolume(float volume) { volume_ = volume; }
 
-private:
+  private:
     static inline float volume_ = 1.0f;
 };

@@ -101,6 +101,5 @@ void AudioModule::Queue() {
         const std::vector<float> silence(kPrimeSamples, 0.0f);
         SDL_QueueAudio(device_, silence.data(), static_cast<Uint32>(silence.size() * sizeof(float)));
     }
-    if (!mix_.empty())
-        SDL_QueueAudio(device_, mix_.data(), static_cast<Uint32>(mix_.size() * sizeof(float)));
+    if (!mix_.empty()) SDL_QueueAudio(device_, mix_.data(), static_cast<Uint32>(mix_.size() * sizeof(float)));
 }

@@ -11,7 +11,7 @@
 #include "engine/scene/engine_module.hpp"
 
 class AudioModule final : public EngineModule {
-public:
+  public:
     AudioModule() = default;
     AudioModule(const AudioModule&) = delete;
     AudioModule& operator=(const AudioModule&) = delete;
@@ -37,7 +37,7 @@ public:
 
     void EndFrame(float dt) override;
 
-private:
+  private:
     void Mix(float dt);
     void Queue();
 

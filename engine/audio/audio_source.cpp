@@ -16,7 +16,8 @@ bool AudioSource::CanPlay(const char* operation) const {
 
 void AudioSource::Play() {
     if (!clip)
-        throw std::invalid_argument("AudioSource.Play on '" + GetGameObject().Name() + "': no clip is assigned");
+        throw std::invalid_argument("AudioSource.Play on '" + GetGameObject().Name() +
+                                    "': no clip is assigned");
     if (!CanPlay("Play")) return;
     main_ = AudioVoice{clip, 0.0, 1.0f};
 }
@@ -28,7 +29,8 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
     if (!oneShot)
-        throw std::invalid_argument("AudioSource.PlayOneShot on '" + GetGameObject().Name() + "': the clip is missing");
+        throw std::invalid_argument("AudioSource.PlayOneShot on '" + GetGameObject().Name() +
+                                    "': the clip is missing");
     if (!CanPlay("PlayOneShot")) return;
     AudioVoice v{std::move(oneShot), 0.0, volumeScale};
     if (v.Playing(false)) oneShots_.push_back(std::move(v));
@@ -36,10 +38,13 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
 
 bool AudioSource::IsPlaying() const {
     if (main_ && main_->Playing(loop)) return true;
-    return std::any_of(oneShots_.begin(), oneShots_.end(), [](const AudioVoice& v) { return v.Playing(false); });
+    return std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [](const AudioVoice& v) { return v.Playing(false); });
 }
 
-float AudioSource::time() const { return main_ && main_->Playing(loop) ? static_cast<float>(main_->time) : 0.0f; }
+float AudioSource::time() const {
+    return main_ && main_->Playing(loop) ? static_cast<float>(main_->time) : 0.0f;
+}
 
 double AudioSource::ClipSeconds(float dt) const { return static_cast<double>(dt) * std::max(pitch, 0.0f); }
 
@@ -77,6 +82,7 @@ void AudioSource::OnDisable() {
 
 void AudioSource::OnFirstFrame() {
     if (!startDone_ && playOnStart && !clip)
-        Log::Warning("AudioSource on '" + GetGameObject().Name() + "': playOnStart is set but no clip is assigned");
+        Log::Warning("AudioSource on '" + GetGameObject().Name() +
+                     "': playOnStart is set but no clip is assigned");
     TryPlayOnStart();
 }

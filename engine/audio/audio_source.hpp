@@ -12,7 +12,7 @@
 #include "engine/scene/component.hpp"
 
 class AudioSource final : public Component {
-public:
+  public:
     /// The source's own clip, started by Play.
     std::shared_ptr<AudioClip> clip;
     /// 0..1 (clamped when mixed); read every frame, so a change applies to what already plays.
@@ -52,7 +52,7 @@ public:
     void OnDisable() override;
     void OnFirstFrame() override;
 
-private:
+  private:
     [[nodiscard]] double ClipSeconds(float dt) const;
     void TryPlayOnStart();
     bool CanPlay(const char* operation) const;

@@ -14,7 +14,7 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 float WaveAt(Wave wave, double phase) {  // phase in turns, 0..1
     switch (wave) {
         case Wave::Sine:
-            return static_cast<float>(std::sin(kTwoPi * phase));
+            return std::sin(static_cast<float>(kTwoPi * phase));
         case Wave::Triangle:
             return static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
         case Wave::Square:
@@ -57,7 +57,9 @@ Biquad Design(Shape shape, float frequency, float q) {
 
 }  // namespace
 
-float NoteFrequency(int midiNote) { return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f); }
+float NoteFrequency(int midiNote) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f);
+}
 
 std::size_t SampleCount(float seconds) {
     return seconds > 0 ? static_cast<std::size_t>(std::lround(seconds * kRate)) : 0;
@@ -73,12 +75,14 @@ Samples Sweep(float from, float to, float seconds, Wave wave, float amplitude) {
     Samples s(SampleCount(seconds));
     const double n = static_cast<double>(s.size());
     const double ratio = from > 0 && to > 0 ? static_cast<double>(to) / from : 1.0;
+    const double stepRatio = s.empty() ? 1.0 : std::pow(ratio, 1.0 / n);
     double phase = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        s[i] = amplitude * WaveAt(wave, phase);
-        const double f = from * std::pow(ratio, static_cast<double>(i) / n);
+    double f = from;
+    for (float& v : s) {
+        v = amplitude * WaveAt(wave, phase);
         phase += f / kRate;
         phase -= std::floor(phase);
+        f *= stepRatio;
     }
     return s;
 }
@@ -105,7 +109,8 @@ Samples Envelope(Samples s, float attack, float decay, float sustain, float rele
         } else if (i < a + d) {
             g = 1.0f + (sustain - 1.0f) * static_cast<float>(i - a) / static_cast<float>(d);
         }
-        if (i >= n - r) g *= static_cast<float>(n - 1 - i) / static_cast<float>(std::max<std::size_t>(r - 1, 1));
+        if (i >= n - r)
+            g *= static_cast<float>(n - 1 - i) / static_cast<float>(std::max<std::size_t>(r - 1, 1));
         s[i] *= g;
     }
     return s;
@@ -114,9 +119,15 @@ Samples Envelope(Samples s, float attack, float decay, float sustain, float rele
 Samples Pluck(Samples s, float attack, float halfLife) {
     const std::size_t n = s.size();
     const std::size_t a = std::min(SampleCount(attack), n);
-    const double k = std::log(2.0) / (std::max(halfLife, 1e-4f) * kRate);
+    const double fall = std::exp(-std::log(2.0) / (std::max(halfLife, 1e-4f) * kRate));
+    double tail = 1.0;
     for (std::size_t i = 0; i < n; ++i) {
-        double g = i < a ? static_cast<double>(i) / static_cast<double>(a) : std::exp(-k * static_cast<double>(i - a));
+        double g = tail;
+        if (i < a) {
+            g = static_cast<double>(i) / static_cast<double>(a);
+        } else {
+            tail *= fall;
+        }
         // A straight line under the curve takes the tail down to exactly 0 at the end.
         g *= 1.0 - static_cast<double>(i) / static_cast<double>(std::max<std::size_t>(n - 1, 1));
         s[i] *= static_cast<float>(g);
@@ -142,8 +153,12 @@ Samples Tremolo(Samples s, float rate, float depth) {
 }
 
 Samples LowPass(Samples s, float cutoff, float q) { return Design(Shape::Low, cutoff, q).Run(std::move(s)); }
-Samples HighPass(Samples s, float cutoff, float q) { return Design(Shape::High, cutoff, q).Run(std::move(s)); }
-Samples BandPass(Samples s, float center, float q) { return Design(Shape::Band, center, q).Run(std::move(s)); }
+Samples HighPass(Samples s, float cutoff, float q) {
+    return Design(Shape::High, cutoff, q).Run(std::move(s));
+}
+Samples BandPass(Samples s, float center, float q) {
+    return Design(Shape::Band, center, q).Run(std::move(s));
+}
 
 Samples Gain(Samples s, float gain) {
     for (float& v : s) v *= gain;
@@ -180,6 +195,8 @@ Samples Normalize(Samples s, float peak) {
     return p > 0 ? Gain(std::move(s), peak / p) : s;
 }
 
-std::shared_ptr<AudioClip> ToClip(Samples s, std::string name) { return AudioClip::Create(std::move(name), std::move(s)); }
+std::shared_ptr<AudioClip> ToClip(Samples s, std::string name) {
+    return AudioClip::Create(std::move(name), std::move(s));
+}
 
 }  // namespace Synth

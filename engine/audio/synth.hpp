@@ -25,7 +25,8 @@ enum class Wave { Sine, Triangle, Square, Saw };
 /// A steady tone of `amplitude`.
 [[nodiscard]] Samples Tone(float frequency, float seconds, Wave wave = Wave::Sine, float amplitude = 1.0f);
 /// A tone whose frequency glides evenly in pitch (exponentially) from `from` to `to`.
-[[nodiscard]] Samples Sweep(float from, float to, float seconds, Wave wave = Wave::Sine, float amplitude = 1.0f);
+[[nodiscard]] Samples Sweep(float from, float to, float seconds, Wave wave = Wave::Sine,
+                            float amplitude = 1.0f);
 /// White noise from its own seeded generator, so building clips never moves the game's shared one.
 [[nodiscard]] Samples Noise(float seconds, float amplitude = 1.0f, std::uint32_t seed = 1);
 

@@ -113,7 +113,8 @@ WavData ReadWav(const std::string& path) {
                 if (out.bitsPerSample == 16)
                     out.samples.push_back(static_cast<std::int16_t>(GetU16(s)) / 32768.0f);
                 if (out.bitsPerSample == 32)
-                    out.samples.push_back(static_cast<float>(static_cast<std::int32_t>(GetU32(s)) / 2147483648.0));
+                    out.samples.push_back(
+                        static_cast<float>(static_cast<std::int32_t>(GetU32(s)) / 2147483648.0));
             }
             return out;
         }

@@ -11,7 +11,7 @@
 
 /// Streams samples into a WAV file; the header's sizes are filled in by Close.
 class WavWriter {
-public:
+  public:
     WavWriter() = default;
     WavWriter(const WavWriter&) = delete;
     WavWriter& operator=(const WavWriter&) = delete;
@@ -26,7 +26,7 @@ public:
     [[nodiscard]] bool IsOpen() const { return file_.is_open(); }
     [[nodiscard]] std::uint32_t SamplesWritten() const { return samples_; }
 
-private:
+  private:
     std::ofstream file_;
     std::uint32_t samples_ = 0;
 };
