@@ -38,21 +38,22 @@ Color Color::HSVToRGB(float h, float s, float v) {
     Color out{v, v, v, 1.0f};
     if (s == 0.0f) return out;
     if (v == 0.0f) return {0, 0, 0, 1};
+    // Hue is a turn: any finite hue wraps into [0, 1), so 1.25 reads as 0.25 (not as grey).
     float hs = h * 6.0f;
-    int i = static_cast<int>(std::floor(hs));
-    float f = hs - static_cast<float>(i);
+    float sector = std::floor(hs);
+    float f = hs - sector;
+    if (!std::isfinite(f)) return out;
+    int i = static_cast<int>(std::fmod(sector, 6.0f));
+    if (i < 0) i += 6;
     float p = v * (1.0f - s);
     float q = v * (1.0f - s * f);
     float t = v * (1.0f - s * (1.0f - f));
     switch (i) {
-        case -1: return {v, p, q, 1};
         case 0: return {v, t, p, 1};
         case 1: return {q, v, p, 1};
         case 2: return {p, v, t, 1};
         case 3: return {p, q, v, 1};
         case 4: return {t, p, v, 1};
-        case 5: return {v, p, q, 1};
-        case 6: return {v, t, p, 1};
-        default: return out;
+        default: return {v, p, q, 1};
     }
 }

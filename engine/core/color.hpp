@@ -42,7 +42,8 @@ struct Color {
     /// Hue in [0, 1), saturation and value. V is the largest channel; S is 0 when V is 0. The hue
     /// follows blue only when blue is strictly the largest, then green when strictly above red.
     static void RGBToHSV(Color c, float& h, float& s, float& v);
-    /// Builds a colour from hue, saturation and value, unclamped, with alpha 1.
+    /// Builds a colour from hue, saturation and value, unclamped, with alpha 1. The hue wraps around
+    /// the turn (1.25 reads as 0.25); a hue that is not finite gives the grey of `v`.
     [[nodiscard]] static Color HSVToRGB(float h, float s, float v);
     [[nodiscard]] constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     [[nodiscard]] constexpr float maxColorComponent() const {

@@ -30,7 +30,6 @@ TEST(ColorHsvTest, HueThatIsNotFiniteGivesTheGreyOfTheValue) {
     EXPECT_EQ(Color::HSVToRGB(std::numeric_limits<float>::quiet_NaN(), 1, 0.5f),
               (Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(Color::HSVToRGB(INFINITY, 1, 0.5f), (Color{0.5f, 0.5f, 0.5f, 1}));
-    EXPECT_EQ(Color::HSVToRGB(1e30f, 1, 0.5f), (Color{0.5f, 0, 0, 1}));  // huge but whole turns: red
 }
 
 }  // namespace

@@ -1,0 +1,261 @@
+#include "korvelutils/geometry/vector2_int_utils.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "korvelutils/geometry/vector_extension.hpp"
+
+namespace {
+
+using namespace KorvelUtils;
+namespace G = KorvelUtils::Vector2IntUtils;
+using Cells = std::vector<Vector2Int>;
+
+std::set<Vector2Int> AsSet(const Cells& cells) { return {cells.begin(), cells.end()}; }
+
+bool HasRepeats(const Cells& cells) { return AsSet(cells).size() != cells.size(); }
+
+/// Angle of a cell clockwise from up, in [0, 360).
+double ClockwiseFromUp(Vector2Int c) {
+    double a =
+        std::atan2(static_cast<double>(c.x), static_cast<double>(c.y)) * 180.0 / 3.14159265358979323846;
+    return a < 0 ? a + 360.0 : a;
+}
+
+// ---- Neighbourhoods ----
+
+TEST(Vector2IntUtils, NeighbourOffsetsInTheirFixedOrder) {
+    EXPECT_TRUE(G::Neighbors(Neighboring2Type::SharesNone).empty());
+    EXPECT_EQ(G::Neighbors(Neighboring2Type::SharesBoth),
+              (Cells{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(G::Neighbors(), (Cells{{-1, 0}, {0, -1}, {0, 1}, {1, 0}}));
+    EXPECT_EQ(G::Neighbors(Neighboring2Type::SharesVertex), (Cells{{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}));
+    // A flag test, not a comparison: unknown extra bits do not hide the known ones.
+    EXPECT_EQ(G::Neighbors(static_cast<Neighboring2Type>(5)), G::Neighbors(Neighboring2Type::SharesEdge));
+    EXPECT_EQ(VectorExtension::Neighbors(Vector2Int{10, 20}), (Cells{{9, 20}, {10, 19}, {10, 21}, {11, 20}}));
+}
+
+TEST(Vector2IntUtils, AreNeighbors) {
+    EXPECT_FALSE(G::AreNeighbors({0, 0}, {1, 1}, Neighboring2Type::SharesEdge));
+    EXPECT_TRUE(G::AreNeighbors({0, 0}, {1, 1}, Neighboring2Type::SharesVertex));
+    EXPECT_TRUE(G::AreNeighbors({5, 5}, {5, 6}));
+    EXPECT_FALSE(G::AreNeighbors({5, 5}, {5, 5}, Neighboring2Type::SharesBoth));
+    EXPECT_FALSE(G::AreNeighbors({5, 5}, {5, 7}, Neighboring2Type::SharesBoth));
+    EXPECT_TRUE(
+        VectorExtension::IsNeighborsWith(Vector2Int{3, 3}, Vector2Int{2, 4}, Neighboring2Type::SharesBoth));
+    EXPECT_FALSE(VectorExtension::IsNeighborsWith(Vector2Int{3, 3}, Vector2Int{2, 4}));
+}
+
+// ---- Lines ----
+
+TEST(Vector2IntUtils, LineExamples) {
+    EXPECT_EQ(G::RasterizeLine({0, 0}, {3, 1}), (Cells{{0, 0}, {1, 0}, {2, 1}, {3, 1}}));
+    // Half steps at k = 1 and k = 3 go to the even neighbours 0 and 2.
+    EXPECT_EQ(G::RasterizeLine({0, 0}, {4, 2}), (Cells{{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}}));
+    EXPECT_EQ(G::RasterizeLine({0, 0}, {1, 4}), (Cells{{0, 0}, {0, 1}, {0, 2}, {1, 3}, {1, 4}}));
+    EXPECT_EQ(G::RasterizeLine({3, 0}, {0, 0}), (Cells{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(G::RasterizeLine({2, 5}, {2, 1}), (Cells{{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}}));
+    EXPECT_EQ(G::RasterizeLine({0, 0}, {-2, -2}), (Cells{{0, 0}, {-1, -1}, {-2, -2}}));
+    EXPECT_EQ(G::RasterizeLine({7, -3}, {7, -3}), (Cells{{7, -3}}));
+    EXPECT_EQ(G::RasterizeLine({4, 2}, {0, 0}), (Cells{{4, 2}, {3, 2}, {2, 1}, {1, 0}, {0, 0}}));
+}
+
+TEST(Vector2IntUtils, LinesAreUnbrokenAndHaveOneCellPerMajorStep) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> coord(-40, 40);
+    for (int n = 0; n < 300; ++n) {
+        Vector2Int from{coord(rng), coord(rng)}, to{coord(rng), coord(rng)};
+        SCOPED_TRACE(testing::Message() << from.x << "," << from.y << " -> " << to.x << "," << to.y);
+        Cells line = G::RasterizeLine(from, to);
+        ASSERT_EQ(line.size(),
+                  static_cast<std::size_t>(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y))) + 1);
+        EXPECT_FALSE(HasRepeats(line));
+        for (std::size_t i = 1; i < line.size(); ++i)
+            EXPECT_TRUE(G::AreNeighbors(line[i - 1], line[i], Neighboring2Type::SharesBoth));
+        EXPECT_TRUE(AsSet(line).contains(from));
+        EXPECT_TRUE(AsSet(line).contains(to));
+    }
+}
+
+TEST(Vector2IntUtils, ThickLines) {
+    const Cells plain = G::RasterizeLine({0, 0}, {5, 2});
+    const Cells zero = G::RasterizeLine({0, 0}, {5, 2}, 0);
+    EXPECT_EQ(zero, plain);
+    const Cells thick = G::RasterizeLine({0, 0}, {5, 2}, 2);
+    EXPECT_FALSE(HasRepeats(thick));
+    std::set<Vector2Int> expected;
+    for (Vector2Int c : plain)
+        for (Vector2Int d : G::RasterizeCircle(2, c)) expected.insert(d);
+    EXPECT_EQ(AsSet(thick), expected);
+    // The first cell's disc comes first, in its own order without repeats.
+    Cells firstDisc;
+    for (Vector2Int c : G::RasterizeCircle(2, {0, 0}))
+        if (std::find(firstDisc.begin(), firstDisc.end(), c) == firstDisc.end()) firstDisc.push_back(c);
+    EXPECT_TRUE(std::equal(firstDisc.begin(), firstDisc.end(), thick.begin()));
+}
+
+TEST(Vector2IntUtils, FloatingLinesRoundTheirEndsHalfToEven) {
+    EXPECT_EQ(G::RasterizeFloatingLine({0.4f, 0.5f}, {-0.4f, -0.5f}), (Cells{{0, 0}}));
+    EXPECT_EQ(G::RasterizeFloatingLine({2.5f, 0.2f}, {2.4f, 3.5f}),
+              (Cells{{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}));
+    EXPECT_EQ(G::RasterizeFloatingLine({3.5f, 1}, {0.6f, 1}), (Cells{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+    // A slanted line is drawn as the cell line between the rounded ends.
+    EXPECT_EQ(G::RasterizeFloatingLine({0.1f, -0.2f}, {3.2f, 0.9f}), G::RasterizeLine({0, 0}, {3, 1}));
+}
+
+// ---- Outlines ----
+
+TEST(Vector2IntUtils, OutlineExamples) {
+    EXPECT_EQ(G::RasterizeCircumference(0), (Cells{{0, 0}}));
+    EXPECT_EQ(G::RasterizeCircumference(1), (Cells{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}));
+    EXPECT_EQ(G::RasterizeCircumference(2), (Cells{{0, 2},
+                                                   {1, 2},
+                                                   {2, 0},
+                                                   {2, 1},
+                                                   {2, -1},
+                                                   {0, -2},
+                                                   {1, -2},
+                                                   {-1, -2},
+                                                   {-2, 0},
+                                                   {-2, -1},
+                                                   {-2, 1},
+                                                   {-1, 2}}));
+    EXPECT_EQ(G::RasterizeCircumference(-3), G::RasterizeCircumference(3));
+    EXPECT_EQ(G::RasterizeCircumferenceQuadrant(2), (Cells{{0, 2}, {1, 2}, {2, 0}, {2, 1}}));
+    EXPECT_EQ(G::RasterizeSemicircumference(1), (Cells{{0, 1}, {1, 0}, {0, -1}}));
+}
+
+TEST(Vector2IntUtils, Octants) {
+    EXPECT_EQ(G::RasterizeCircumferenceOctant(3), (Cells{{0, 3}, {1, 3}, {2, 2}}));
+    EXPECT_EQ(G::RasterizeCircumferenceOctant(3, 0), G::RasterizeCircumferenceOctant(3));
+    EXPECT_EQ(G::RasterizeCircumferenceOctant(3, 1), (Cells{{3, 0}, {3, 1}, {2, 2}}));  // from 90 back to 45
+    EXPECT_EQ(G::RasterizeCircumferenceOctant(3, 2), (Cells{{3, 0}, {3, -1}, {2, -2}}));
+    EXPECT_EQ(G::RasterizeCircumferenceOctant(3, 7), (Cells{{0, 3}, {-1, 3}, {-2, 2}}));
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(G::RasterizeCircumferenceOctant(5, k + 8), G::RasterizeCircumferenceOctant(5, k)) << k;
+        EXPECT_EQ(G::RasterizeCircumferenceOctant(5, k - 8), G::RasterizeCircumferenceOctant(5, k)) << k;
+    }
+    EXPECT_TRUE(G::RasterizeCircumferenceOctants(3, 2, 1).empty());
+    EXPECT_EQ(AsSet(G::RasterizeCircumferenceOctants(6, 0, 7)), AsSet(G::RasterizeCircumference(6)));
+    EXPECT_EQ(G::RasterizeCircumferenceOctant(0, 3), (Cells{{0, 0}}));
+}
+
+TEST(Vector2IntUtils, DiagonalCellsSitAtExactlyFortyFiveDegrees) {
+    // The octant walk includes (k, k) because its angle computes to 45 exactly.
+    for (int k = 1; k <= 2000; ++k)
+        ASSERT_LE(Vector2::Angle(Vector2::up(), Vector2{float(k), float(k)}), 45.0f) << k;
+}
+
+TEST(Vector2IntUtils, PartialOctants) {
+    EXPECT_EQ(G::RasterizeCircumferencePartialOctant(3, 0, 20), (Cells{{0, 3}, {1, 3}}));
+    EXPECT_EQ(G::RasterizeCircumferencePartialOctant(3, -10, 90), G::RasterizeCircumferenceOctant(3));
+    EXPECT_EQ(G::RasterizeCircumferencePartialOctant(0, 5, 10), (Cells{{0, 0}}));
+    // A start past 0 keeps only the cells from the start angle on.
+    EXPECT_EQ(G::RasterizeCircumferencePartialOctant(3, 10, 45), (Cells{{1, 3}, {2, 2}}));
+    // Odd octants map the asked angles back onto octant 0 through the mirror.
+    EXPECT_EQ(G::RasterizeCircumferencePartialOctant(3, 1, 50, 90), (Cells{{3, 0}, {3, 1}}));
+    EXPECT_EQ(G::RasterizeCircumferencePartialOctant(3, 1, 45, 60), (Cells{{2, 2}}));
+    EXPECT_EQ(G::RasterizeCircumferencePartialOctant(3, 2, 90, 110), (Cells{{3, 0}, {3, -1}}));
+}
+
+TEST(Vector2IntUtils, ArcsHoldExactlyTheOutlineCellsBetweenTheirAngles) {
+    for (int r : {1, 2, 3, 7, 12}) {
+        EXPECT_EQ(AsSet(G::RasterizeCircumference(r, 0, 360)), AsSet(G::RasterizeCircumference(r))) << r;
+    }
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> angle(0, 360);
+    const double eps = 1e-3;
+    for (int n = 0; n < 400; ++n) {
+        const int r = 1 + n % 15;
+        float a = angle(rng), b = angle(rng);
+        if (a > b) std::swap(a, b);
+        SCOPED_TRACE(testing::Message() << "r " << r << " from " << a << " to " << b);
+        const Cells arc = G::RasterizeCircumference(r, a, b);
+        EXPECT_FALSE(HasRepeats(arc));
+        const std::set<Vector2Int> got = AsSet(arc);
+        for (Vector2Int c : G::RasterizeCircumference(r)) {
+            const double t = ClockwiseFromUp(c);
+            if (t > a + eps && t < b - eps) {
+                EXPECT_TRUE(got.contains(c)) << "missing " << c.x << "," << c.y;
+            }
+            if (t < a - eps || t > b + eps) {
+                EXPECT_FALSE(got.contains(c)) << "stray " << c.x << "," << c.y;
+            }
+        }
+    }
+}
+
+// ---- Discs and islands ----
+
+TEST(Vector2IntUtils, DiscsAreTheOutlineThenTheIsland) {
+    EXPECT_EQ(G::RasterizeCircle(0), (Cells{{0, 0}, {0, 0}}));
+    EXPECT_EQ(G::RasterizeCircle(1),
+              (Cells{{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {0, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, 0}}));
+    const Cells disc2 = G::RasterizeCircle(2);
+    ASSERT_EQ(disc2.size(), 33u);
+    EXPECT_TRUE(std::equal(disc2.begin(), disc2.begin() + 12, G::RasterizeCircumference(2).begin()));
+    EXPECT_EQ(AsSet(disc2).size(), 21u);  // 9 inside, 12 on the outline
+}
+
+TEST(Vector2IntUtils, OutlinesEncloseTheirCentre) {
+    for (int r = 0; r <= 40; ++r) {
+        const std::set<Vector2Int> outline = AsSet(G::RasterizeCircumference(r));
+        // Cells beyond a box around the circle also count as border, so a leak ends instead of
+        // running forever; any island cell out there would be the leak.
+        const int box = r + 2;
+        Cells island = G::GetPointIsland({0, 0}, [&](Vector2Int c) {
+            return outline.contains(c) || std::abs(c.x) > box || std::abs(c.y) > box;
+        });
+        for (Vector2Int c : island) ASSERT_LE(std::max(std::abs(c.x), std::abs(c.y)), r) << "radius " << r;
+    }
+}
+
+TEST(Vector2IntUtils, Islands) {
+    EXPECT_EQ(G::GetPointIsland({3, 4}, Cells{{3, 4}}), (Cells{{3, 4}}));
+    const Vector2Int c{5, -2};
+    const Cells ring = VectorExtension::Neighbors(c);
+    EXPECT_EQ(G::GetPointIsland(c, ring), (Cells{c, {4, -2}, {5, -3}, {5, -1}, {6, -2}}));
+    // A 3x2 room inside walls: discovery order is breadth-first over (-1,0), (0,-1), (0,1), (1,0).
+    auto wall = [](Vector2Int p) { return p.x < 0 || p.x > 2 || p.y < 0 || p.y > 1; };
+    const Cells room = G::GetPointIsland({0, 0}, wall);
+    EXPECT_EQ(room, (Cells{{0, 0},
+                           {-1, 0},
+                           {0, -1},
+                           {0, 1},
+                           {1, 0},
+                           {-1, 1},
+                           {0, 2},
+                           {1, 1},
+                           {1, -1},
+                           {2, 0},
+                           {1, 2},
+                           {2, 1},
+                           {2, -1},
+                           {3, 0},
+                           {2, 2},
+                           {3, 1}}));
+    EXPECT_THROW((void)G::GetPointIsland({0, 0}, std::function<bool(Vector2Int)>{}), std::invalid_argument);
+}
+
+TEST(Vector2IntUtils, TranslatedFormsAddTheCentre) {
+    const Vector2Int c{10, -4};
+    auto shifted = [&](Cells cells) {
+        for (Vector2Int& x : cells) x = x + c;
+        return cells;
+    };
+    EXPECT_EQ(G::RasterizeCircle(3, c), shifted(G::RasterizeCircle(3)));
+    EXPECT_EQ(G::RasterizeCircumference(3, c), shifted(G::RasterizeCircumference(3)));
+    EXPECT_EQ(G::RasterizeCircumference(4, c, 30, 200), shifted(G::RasterizeCircumference(4, 30, 200)));
+    EXPECT_EQ(G::RasterizeSemicircumference(3, c), shifted(G::RasterizeSemicircumference(3)));
+    EXPECT_EQ(G::RasterizeCircumferenceQuadrant(3, c), shifted(G::RasterizeCircumferenceQuadrant(3)));
+    EXPECT_EQ(G::RasterizeCircumferenceOctant(3, c), shifted(G::RasterizeCircumferenceOctant(3)));
+}
+
+}  // namespace
