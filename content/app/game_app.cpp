@@ -11,6 +11,7 @@
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
 #include "engine/anim/animation_module.hpp"
+#include "engine/audio/audio_module.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
@@ -74,6 +75,11 @@ int RunGame(const GameOptions& opt) {
     engine.AddModule(std::make_unique<InputModule>());
     engine.AddModule(std::make_unique<UIModule>());
     engine.AddModule(std::make_unique<AnimationModule>());
+    auto audio = std::make_unique<AudioModule>();
+    AudioModule& audioRef = *audio;
+    engine.AddModule(std::move(audio));
+    if (!opt.headless) audioRef.OpenDevice();
+    if (!opt.audioCapture.empty()) audioRef.StartCapture(opt.audioCapture);
 
     int first = ResolveScene(engine, opt.scene);
     if (!engine.LoadNow(first)) {
@@ -95,6 +101,7 @@ int RunGame(const GameOptions& opt) {
         sim += dt;
     }
     engine.SendApplicationQuit();
+    if (audioRef.Capturing()) audioRef.FinishCapture();
 
     g_lastReport = BuildReport(engine, frames, sim, frameMs);
     if (!opt.report.empty()) {

@@ -1,0 +1,22 @@
+#include "korvelutils/values/integer_modifier.hpp"
+
+namespace KorvelUtils {
+
+bool IntegerModifier::IsConfigured() const {
+    if (type != Type::Calculator) return true;
+    IntOperator::Context context{{"x", [] { return 0; }}};
+    return IntOperator::IsParseable(formula, &context);
+}
+
+int IntegerModifier::Modify(int value) {
+    if (type != Type::Calculator) return value;
+    *curValue = value;
+    if (!intOperator) {
+        std::shared_ptr<int> cell = curValue;
+        IntOperator::Context context{{"x", [cell] { return *cell; }}};
+        intOperator = IntOperator::FromFormula(formula, &context);
+    }
+    return intOperator ? intOperator->Value() : value;
+}
+
+}  // namespace KorvelUtils

@@ -1,0 +1,138 @@
+// The formula language and the modifiers built on it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "korvelutils/values/float_modifier.hpp"
+#include "korvelutils/values/float_operator.hpp"
+#include "korvelutils/values/int_operator.hpp"
+#include "korvelutils/values/integer_modifier.hpp"
+
+using namespace KorvelUtils;
+
+namespace {
+
+std::optional<float> Eval(const std::string& f, float x = 3) {
+    FloatOperator::Context ctx{{"x", [x] { return x; }}};
+    auto op = FloatOperator::FromFormula(f, &ctx);
+    if (!op) return std::nullopt;
+    return op->Value();
+}
+
+TEST(FloatOperatorTest, EvaluatesTheFormulaTable) {
+    const std::pair<const char*, float> cases[] = {
+        {"", 0},          {"   ", 0},        {"x^2", 9},        {"-x", -3},          {"2*-x", -6},
+        {"2--x", 5},      {"1-2+3-4", -2},   {"2*3^2", 18},     {"2^3^2", 64},       {"((1)+(2))*3", 9},
+        {"(1+2)*3", 9},   {"MIN(1,2)", 1},   {"min(4,1,7)", 1}, {"clamp(x,0,1)", 1}, {"round(2.5)", 2},
+        {"round(3.5)", 4}, {"min(1,,2)", 1}, {"1e5", 100000},   {"1,000", 1000},     {"5+", 5},
+        {"+5", 5},        {"*5", 5},         {"7%3", 1},        {"-7%3", -1},        {"10/4", 2.5f},
+        {"floor(-1.5)", -2}, {"ceil(1.2)", 2}, {"max(x, 10)", 10}, {"((((x))))", 3},  {" 2 * x\t+\n1", 7},
+        {"(1,2)", 12},  // the outer pair goes, and "," groups digits
+        {"2-3*4-5", -15}, {"16/2/2", 4},    {"2*(3+4)", 14},   {"max()", 0},        {"clamp(5,1)", 0},
+    };
+    for (auto [formula, expect] : cases) {
+        auto v = Eval(formula);
+        ASSERT_TRUE(v.has_value()) << formula;
+        EXPECT_FLOAT_EQ(*v, expect) << formula;
+    }
+}
+
+TEST(FloatOperatorTest, RejectsWhatCannotBeParsedAtAnyDepth) {
+    for (const char* f : {"1e-5", "1+a", "X", "(1+2", "1+2)", "foo(1)", "min(1,a)", "2*(3+q)", "1.2.3", ",5"}) {
+        FloatOperator::Context ctx{{"x", [] { return 3.0f; }}};
+        EXPECT_FALSE(FloatOperator::IsParseable(f, &ctx)) << f;
+    }
+    EXPECT_FALSE(FloatOperator::IsParseable("x"));  // no context: no variables
+    EXPECT_TRUE(FloatOperator::IsParseable("1+2"));
+}
+
+TEST(FloatOperatorTest, OperatorsOfOneLevelGroupFromTheLeft) {
+    auto level = FloatOperator::ParseFormula("a-b-c");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->type, FloatOperator::Type::Subtraction);
+    EXPECT_EQ(level->childrenFormula, (std::vector<std::string>{"a", "b", "c"}));
+    level = FloatOperator::ParseFormula("a-b*c-d");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->childrenFormula, (std::vector<std::string>{"a-b*c", "d"}));
+    level = FloatOperator::ParseFormula("a-b+c");
+    EXPECT_EQ(level->type, FloatOperator::Type::Adition);
+    EXPECT_EQ(level->childrenFormula, (std::vector<std::string>{"a-b", "c"}));
+}
+
+TEST(FloatOperatorTest, VariablesAreReadAtEachEvaluationAndDivisionByZeroFollowsFloats) {
+    float x = 1;
+    FloatOperator::Context ctx{{"x", [&x] { return x; }}};
+    auto op = FloatOperator::FromFormula("x*10", &ctx);
+    ASSERT_TRUE(op);
+    EXPECT_EQ(op->Value(), 10);
+    x = 2;
+    EXPECT_EQ(op->Value(), 20);
+    EXPECT_TRUE(std::isinf(*Eval("1/0")));
+    EXPECT_TRUE(std::isnan(*Eval("0/0")));
+    EXPECT_TRUE(std::isnan(*Eval("1%0")));
+    auto clamp = FloatOperator::Clamp(FloatOperator::Constant(0), FloatOperator::Constant(1), FloatOperator::Constant(5));
+    EXPECT_EQ(clamp.Value(), 1);
+    EXPECT_EQ(clamp.children[0].constantValue, 5);  // stored as value, min, max
+}
+
+TEST(IntOperatorTest, WholeNumberRules) {
+    const std::pair<const char*, int> cases[] = {{"7/2", 3},     {"-7/2", -3},   {"7%3", 1},      {"5/0", 0},
+                                                 {"5%0", 5},     {"10-3-2", 5},  {"2*3*4", 24},   {"min(3,x,9)", 3},
+                                                 {"clamp(x,0,2)", 2}, {"1,000", 1000}, {"1e3", 1000},
+                                                 {"2147483647+1", -2147483647 - 1}, {"-2147483647-1/-1", -2147483647 + 1}};
+    for (auto [f, expect] : cases) {
+        IntOperator::Context ctx{{"x", [] { return 4; }}};
+        auto op = IntOperator::FromFormula(f, &ctx);
+        ASSERT_TRUE(op) << f;
+        EXPECT_EQ(op->Value(), expect) << f;
+    }
+    EXPECT_FALSE(IntOperator::IsParseable("2.5"));
+    EXPECT_FALSE(IntOperator::IsParseable("2^3"));
+    EXPECT_FALSE(IntOperator::IsParseable("round(2)"));
+}
+
+TEST(FloatModifierTest, SnapFormulaAndCurve) {
+    FloatModifier snap;
+    snap.type = FloatModifier::Type::SnapToInt;
+    EXPECT_TRUE(snap.IsConfigured());
+    EXPECT_EQ(snap.Modify(0.996f), 1.0f);
+    EXPECT_EQ(snap.Modify(2.004f), 2.0f);
+    EXPECT_EQ(snap.Modify(0.98f), 0.98f);
+    EXPECT_EQ(snap.Modify(2.5f), 2.5f);
+    snap.treshold = 0;
+    EXPECT_FALSE(snap.IsConfigured());
+
+    FloatModifier calc;
+    calc.type = FloatModifier::Type::Calculator;
+    calc.formula = "x*2+1";
+    EXPECT_TRUE(calc.IsConfigured());
+    EXPECT_EQ(calc.Modify(3), 7);
+    calc.formula = "x";  // the first tree is kept
+    EXPECT_EQ(calc.Modify(1), 3);
+    FloatModifier copy = calc;  // a copy builds its own tree from its own formula
+    EXPECT_EQ(copy.Modify(5), 5);
+    EXPECT_EQ(calc.Modify(5), 11);
+    calc.formula = "1+a";
+    FloatModifier bad = calc;
+    EXPECT_FALSE(bad.IsConfigured());
+
+    FloatModifier curve;
+    EXPECT_FALSE(curve.IsConfigured());
+    curve.scaledAnimationCurve.min = 2;
+    curve.scaledAnimationCurve.max = 4;
+    curve.scaledAnimationCurve.animationCurve = AnimationCurve::Constant(0, 1, 0.5f);
+    EXPECT_TRUE(curve.IsConfigured());
+    EXPECT_EQ(curve.Modify(0.3f), 3.0f);
+}
+
+TEST(IntegerModifierTest, FormulaWithX) {
+    IntegerModifier m;
+    m.formula = "x*x-1";
+    EXPECT_TRUE(m.IsConfigured());
+    EXPECT_EQ(m.Modify(4), 15);
+    m.formula = "y";
+    IntegerModifier bad = m;
+    EXPECT_FALSE(bad.IsConfigured());
+}
+
+}  // namespace
