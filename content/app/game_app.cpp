@@ -16,6 +16,10 @@
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_module.hpp"
+#include "engine/input/pointer_router.hpp"
+#include "engine/physics/physics_module.hpp"
+#include "engine/platform/window_platform.hpp"
+#include "engine/render/render_module.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/report.hpp"
 #include "engine/scene/engine.hpp"
@@ -71,15 +75,42 @@ int RunGame(const GameOptions& opt) {
     if (!opt.dataDir.empty()) Application::SetPersistentDataPath(opt.dataDir);
 
     Engine engine(Content::BuildList());
+    // Poll order matters: the players and the window queue input before the input module applies it.
     if (opt.autoplay) engine.AddModule(std::make_unique<AutoplayModule>());
+    WindowPlatform* window = nullptr;
+    bool headless = opt.headless;
+    if (!headless) {
+        try {
+            auto w = std::make_unique<WindowPlatform>("Hora da Higiene", 1280, 720);
+            window = w.get();
+            engine.AddModule(std::move(w));
+        } catch (const std::exception& e) {
+            Log::Error(std::string("No window (") + e.what() + "); running headless");
+            headless = true;
+        }
+    }
     engine.AddModule(std::make_unique<InputModule>());
     engine.AddModule(std::make_unique<UIModule>());
+    engine.AddModule(std::make_unique<PointerRouter>());
+    engine.AddModule(std::make_unique<PhysicsModule>());
     engine.AddModule(std::make_unique<AnimationModule>());
     auto audio = std::make_unique<AudioModule>();
     AudioModule& audioRef = *audio;
     engine.AddModule(std::move(audio));
-    if (!opt.headless) audioRef.OpenDevice();
+    if (!headless) audioRef.OpenDevice();
     if (!opt.audioCapture.empty()) audioRef.StartCapture(opt.audioCapture);
+    RenderModule* render = nullptr;
+    if (window) {
+        auto r = std::make_unique<RenderModule>(window->Device());
+        render = r.get();
+        engine.AddModule(std::move(r));
+        engine.SetRendering(true);
+    } else if (!opt.screenshot.empty()) {
+        // Headless frames are not drawn; the offscreen target draws the last one for the screenshot.
+        auto r = RenderModule::CreateOffscreen(1280, 720);
+        render = r.get();
+        engine.AddModule(std::move(r));
+    }
 
     int first = ResolveScene(engine, opt.scene);
     if (!engine.LoadNow(first)) {
@@ -90,18 +121,27 @@ int RunGame(const GameOptions& opt) {
     std::vector<double> frameMs;
     long long frames = 0;
     double sim = 0;
-    const float dt = 1.0f / 60.0f;
-    const long long total = static_cast<long long>(opt.seconds / dt + 0.5);
-    while (!engine.QuitRequested() && frames < total) {
+    const float fixedDt = 1.0f / 60.0f;
+    const long long total = static_cast<long long>(opt.seconds / fixedDt + 0.5);
+    auto last = std::chrono::steady_clock::now();
+    while (!engine.QuitRequested() && (!headless || frames < total)) {
         auto t0 = std::chrono::steady_clock::now();
+        // A window runs on real time, held below a tenth of a second so a stall does not jump the game.
+        float dt = headless ? fixedDt : std::min(0.1f, std::chrono::duration<float>(t0 - last).count());
+        last = t0;
         engine.Step(dt);
         auto t1 = std::chrono::steady_clock::now();
         frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         ++frames;
         sim += dt;
+        if (window) window->WaitForFrameRate();
     }
     engine.SendApplicationQuit();
     if (audioRef.Capturing()) audioRef.FinishCapture();
+    if (render && !opt.screenshot.empty()) {
+        if (!window) render->DrawFrame();
+        render->SaveScreenshot(opt.screenshot);
+    }
 
     g_lastReport = BuildReport(engine, frames, sim, frameMs);
     if (!opt.report.empty()) {

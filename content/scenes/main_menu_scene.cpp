@@ -1,5 +1,7 @@
 #include "content/scenes/scenes.hpp"
+#include "content/art_library.hpp"
 #include "content/scenes/ui_kit.hpp"
+#include "content/sounds/sound_bank.hpp"
 #include "engine/scene/bind.hpp"
 #include "game/shell/main_menu.hpp"
 
@@ -7,31 +9,37 @@ namespace Scenes {
 
 void BuildMainMenu() {
     UiKit::MainCamera(Theme::Sky);
+    UiKit::Music(SoundBank::MenuMusic());
     GameObject& canvas = UiKit::Canvas("Canvas");
     Transform& root = canvas.GetTransform();
-    UiKit::FullPanel(root, "Background", Theme::Sky);
-    UiKit::Label(root, "Title", "Hora da Higiene", {0.5f, 1.0f}, {0, -150}, {1100, 130}, 88, Theme::Navy, true);
-    UiKit::Label(root, "Tagline", "Três jogos para aprender hábitos de higiene", {0.5f, 1.0f}, {0, -240}, {1100, 60}, 32,
+    UiKit::Backdrop(root, "backdrops/menu_background");
+    UiKit::Picture(root, "Logo", "splash/logo", {0.5f, 1.0f}, {-420, -170}, {240, 240});
+    UiKit::Label(root, "Title", "Hora da Higiene", {0.5f, 1.0f}, {90, -140}, {820, 120}, 84, Theme::Navy, true);
+    UiKit::Label(root, "Tagline", "Três jogos para aprender hábitos de higiene", {0.5f, 1.0f}, {90, -225}, {820, 50}, 30,
                  Theme::Teal);
 
     GameObject& menuObj = GameObject::Create("MainMenu");
     auto& menu = menuObj.AddComponent<MainMenu>();
 
-    Button& play = UiKit::TextButton(root, "PlayButton", "Jogar", {0.5f, 0.5f}, {0, -40}, {360, 96}, Theme::Teal, 44);
+    Button& play = UiKit::TextButton(root, "PlayButton", "Jogar", {0.5f, 0.5f}, {0, -60}, {380, 110}, Theme::Teal, 46);
     play.onClick.AddListener(Bind(&menu, &MainMenu::PlayGame));
-    Button& credits = UiKit::TextButton(root, "CreditsButton", "Créditos", {0.5f, 0.5f}, {0, -160}, {360, 80}, Theme::Sun);
+    Button& credits = UiKit::TextButton(root, "CreditsButton", "Créditos", {0.5f, 0.5f}, {0, -190}, {320, 90}, Theme::Sun, 34);
     credits.onClick.AddListener(Bind(&menu, &MainMenu::ShowCredits));
+    UiKit::SoundSwitch(root);
+    UiKit::QuitButton(root, {0, 1}, {70, -70});
 
     GameObject& overlay = UiKit::FullPanel(root, "CreditsOverlay", Theme::Shade);
-    GameObject& card = UiKit::Panel(overlay.GetTransform(), "CreditsCard", {0.5f, 0.5f}, {0, 0}, {900, 560}, Theme::Cream);
-    UiKit::Label(card.GetTransform(), "CreditsTitle", "Créditos", {0.5f, 1.0f}, {0, -60}, {800, 70}, 48, Theme::Navy, true);
+    GameObject& card = UiKit::Panel(overlay.GetTransform(), "CreditsCard", {0.5f, 0.5f}, {0, 0}, {920, 580}, Theme::Cream,
+                                    ArtLibrary::Get("ui/panel", 440));
+    UiKit::Label(card.GetTransform(), "CreditsTitle", "Créditos", {0.5f, 1.0f}, {0, -70}, {800, 70}, 48, Theme::Navy, true);
     UiKit::Label(card.GetTransform(), "CreditsBody",
-                 "Jogo feito pelo Korvel Estúdio.\n"
+                 "Jogo, desenhos e sons feitos pelo Korvel Estúdio.\n"
                  "Bibliotecas: SDL2, SDL2_image e SDL2_ttf (licença zlib),\n"
-                 "Box2D (licença MIT).\n"
-                 "Tipo de letra: DejaVu Sans (licença livre Bitstream Vera).",
-                 {0.5f, 0.5f}, {0, 10}, {820, 300}, 28, Theme::Navy);
-    Button& close = UiKit::TextButton(card.GetTransform(), "CloseCredits", "Fechar", {0.5f, 0.0f}, {0, 70}, {260, 72},
+                 "Box2D (licença MIT), nlohmann/json e CLI11 (licença MIT),\n"
+                 "fmt (licença MIT).\n"
+                 "Tipo de letra: DejaVu Sans (licença livre do Bitstream Vera).",
+                 {0.5f, 0.5f}, {0, 10}, {840, 300}, 26, Theme::Navy);
+    Button& close = UiKit::TextButton(card.GetTransform(), "CloseCredits", "Fechar", {0.5f, 0.0f}, {0, 80}, {260, 80},
                                       Theme::Coral, 32);
     close.onClick.AddListener(Bind(&menu, &MainMenu::HideCredits));
     menu.infoOverlay = &overlay;

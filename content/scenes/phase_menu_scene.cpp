@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.hpp"
 #include "content/scenes/ui_kit.hpp"
+#include "content/sounds/sound_bank.hpp"
 #include "engine/scene/bind.hpp"
 #include "game/shell/actions.hpp"
 #include "game/shell/scene_manager.hpp"
@@ -8,10 +9,11 @@ namespace Scenes {
 
 void BuildPhaseMenu() {
     UiKit::MainCamera(Theme::Sky);
+    UiKit::Music(SoundBank::MenuMusic());
     GameObject& canvas = UiKit::Canvas("Canvas");
     Transform& root = canvas.GetTransform();
-    UiKit::FullPanel(root, "Background", Theme::Sky);
-    UiKit::Label(root, "Title", "Escolha um jogo", {0.5f, 1.0f}, {0, -110}, {1000, 110}, 72, Theme::Navy, true);
+    UiKit::Backdrop(root, "backdrops/menu_background");
+    UiKit::Label(root, "Title", "Escolha um jogo", {0.5f, 1.0f}, {0, -100}, {1000, 110}, 72, Theme::Navy, true);
 
     GameObject& control = GameObject::Create("SceneControl");
     auto& manager = control.AddComponent<Scene_Manager>();
@@ -20,20 +22,26 @@ void BuildPhaseMenu() {
     struct Choice {
         const char* name;
         const char* caption;
+        const char* picture;
         int scene;
         Color color;
     };
-    const Choice choices[] = {{"HandWashingButton", "Lavar as mãos", 3, Theme::Teal},
-                              {"SneezeButton", "Espirro e máscara", 4, Theme::Coral},
-                              {"DistancingButton", "Distanciamento", 5, Theme::Sun}};
+    const Choice choices[] = {{"HandWashingButton", "Lavar as mãos", "handwashing/soap_bubbles", 3, Theme::Teal},
+                              {"SneezeButton", "Espirro e máscara", "masks/surgical_mask", 4, Theme::Coral},
+                              {"DistancingButton", "Distanciamento", "distancing/timer_ring_icon_people", 5, Theme::Sun}};
     float x = -400;
     for (const Choice& c : choices) {
-        Button& b = UiKit::TextButton(root, c.name, c.caption, {0.5f, 0.5f}, {x, 0}, {360, 200}, c.color, 36);
+        Button& b = UiKit::TextButton(root, c.name, "", {0.5f, 0.5f}, {x, -20}, {360, 300}, c.color, 34);
         b.onClick.AddListener(Bind(&manager, &Scene_Manager::Load_level, c.scene));
+        Transform& bt = b.GetTransform();
+        bt.GetChild(0).GetGameObject().GetComponent<Text>()->SetText(c.caption);
+        bt.GetChild(0).GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0, 60}, {340, 80});
+        UiKit::Picture(bt, std::string(c.name) + " Picture", c.picture, {0.5f, 1.0f}, {0, -95}, {170, 150});
         x += 400;
     }
-    Button& back = UiKit::TextButton(root, "BackButton", "Voltar", {0.0f, 0.0f}, {130, 70}, {220, 76}, Theme::Navy, 32);
+    Button& back = UiKit::IconButton(root, "BackButton", "ui/icon_back", {0.0f, 0.0f}, {80, 80}, 104, Theme::Navy);
     back.onClick.AddListener(Bind(&actions, &Actions::BackToMenu));
+    UiKit::SoundSwitch(root);
 
     GameObject& overlayCanvas = UiKit::Canvas("FadeCanvas", 100);
     manager.loadFade = &UiKit::FadeOverlay(overlayCanvas.GetTransform());
@@ -46,7 +54,7 @@ void BuildPlaceholder(const std::string& title) {
     UiKit::Label(root, "Title", title, {0.5f, 0.5f}, {0, 60}, {1000, 110}, 64, Theme::Navy, true);
     GameObject& control = GameObject::Create("SceneControl");
     auto& actions = control.AddComponent<Actions>();
-    Button& back = UiKit::TextButton(root, "BackButton", "Voltar", {0.5f, 0.5f}, {0, -80}, {260, 80}, Theme::Navy, 32);
+    Button& back = UiKit::IconButton(root, "BackButton", "ui/icon_back", {0.5f, 0.5f}, {0, -80}, 104, Theme::Navy);
     back.onClick.AddListener(Bind(&actions, &Actions::BackToMenuChoosePhase));
     GameObject& overlayCanvas = UiKit::Canvas("FadeCanvas", 100);
     UiKit::FadeOverlay(overlayCanvas.GetTransform());

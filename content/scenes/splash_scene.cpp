@@ -14,13 +14,16 @@ void BuildSplash() {
     Transform& root = canvas.GetTransform();
     UiKit::FullPanel(root, "Background", Theme::Cream);
 
-    GameObject& logo = UiKit::Panel(root, "GameLogo", {0.5f, 0.5f}, {0, 0}, {1280, 720}, Theme::Sky);
-    UiKit::Label(logo.GetTransform(), "Title", "Hora da Higiene", {0.5f, 0.5f}, {0, 40}, {1000, 120}, 84, Theme::Navy, true);
-    UiKit::Label(logo.GetTransform(), "Subtitle", "Aprender a cuidar de si e dos outros", {0.5f, 0.5f}, {0, -60},
-                 {1000, 60}, 34, Theme::Teal);
+    GameObject& logo = UiKit::Panel(root, "GameLogo", {0.5f, 0.5f}, {0, 0}, {1560, 720}, Theme::White);
+    UiKit::Backdrop(logo.GetTransform(), "backdrops/menu_background");
+    UiKit::Picture(logo.GetTransform(), "LogoPicture", "splash/logo", {0.5f, 0.5f}, {0, 90}, {360, 360});
+    UiKit::Label(logo.GetTransform(), "Title", "Hora da Higiene", {0.5f, 0.5f}, {0, -160}, {1000, 110}, 80, Theme::Navy, true);
+    UiKit::Label(logo.GetTransform(), "Subtitle", "Aprender a cuidar de si e dos outros", {0.5f, 0.5f}, {0, -240},
+                 {1000, 60}, 32, Theme::Teal);
 
-    GameObject& studio = UiKit::Panel(root, "StudioLogo", {0.5f, 0.5f}, {0, 0}, {1280, 720}, Theme::Cream);
-    UiKit::Label(studio.GetTransform(), "Studio", "Korvel Estúdio", {0.5f, 0.5f}, {0, 0}, {900, 120}, 64, Theme::Coral, true);
+    GameObject& studio = UiKit::Panel(root, "StudioLogo", {0.5f, 0.5f}, {0, 0}, {1560, 720}, Theme::Cream);
+    UiKit::Picture(studio.GetTransform(), "StudioEmblem", "splash/studio_emblem", {0.5f, 0.5f}, {0, 60}, {340, 340});
+    UiKit::Label(studio.GetTransform(), "Studio", "Korvel Estúdio", {0.5f, 0.5f}, {0, -190}, {900, 100}, 56, Theme::Coral, true);
 
     GameObject& flow = GameObject::Create("SplashFlow");
     auto& splash = flow.AddComponent<Splash_Screen>();

@@ -1,5 +1,13 @@
 #include "content/scenes/ui_kit.hpp"
 
+#include "content/art_library.hpp"
+#include "content/sounds/sound_bank.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "game/audio/audio_source_pool.hpp"
+#include "game/shell/audio_manager.hpp"
+#include "game/shell/platform_specific_events.hpp"
+#include "game/shell/scene_loader.hpp"
+
 #include "engine/anim/animator.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/bind.hpp"
@@ -24,6 +32,9 @@ GameObject& Canvas(std::string name, int sortingOrder) {
     auto& c = go.AddComponent<::Canvas>();
     c.sortingOrder = sortingOrder;
     go.AddComponent<RectTransform>().Stretch();
+    // Button clicks play through a small pool on the canvas, so quick taps overlap.
+    auto& pool = go.AddComponent<AudioSourcePool>();
+    for (int i = 0; i < 2; ++i) pool.sourceList.push_back(&go.AddComponent<AudioSource>());
     return go;
 }
 
@@ -57,12 +68,84 @@ Text& Label(Transform& parent, std::string name, std::string content, Vector2 an
     return t;
 }
 
+namespace {
+void AddClickSound(Button& b, Transform& parent) {
+    AudioSourcePool* pool = parent.GetGameObject().GetComponentInParent<AudioSourcePool>();
+    if (!pool) return;
+    b.onClick.AddListener([ref = Ref<AudioSourcePool>(pool)] {
+        if (ref) ref->PlayOneShot(SoundBank::ButtonClick());
+    });
+}
+}  // namespace
+
 Button& TextButton(Transform& parent, std::string name, std::string caption, Vector2 anchor, Vector2 position,
                    Vector2 size, Color color, int fontSize) {
-    GameObject& go = Panel(parent, name, anchor, position, size, color);
+    GameObject& go = Panel(parent, name, anchor, position, size, color, ArtLibrary::Get("ui/button_rounded", 160));
     auto& b = go.AddComponent<Button>();
+    AddClickSound(b, parent);
     Label(go.GetTransform(), name + " Label", std::move(caption), {0.5f, 0.5f}, {0, 0}, size, fontSize, Theme::White, true);
     return b;
+}
+
+Button& IconButton(Transform& parent, std::string name, const std::string& icon, Vector2 anchor, Vector2 position,
+                   float diameter, Color color) {
+    GameObject& go = Panel(parent, name, anchor, position, {diameter, diameter}, color, ArtLibrary::Get("ui/button_round", 128));
+    auto& b = go.AddComponent<Button>();
+    AddClickSound(b, parent);
+    GameObject& glyph = Picture(go.GetTransform(), name + " Icon", icon, {0.5f, 0.5f}, {0, 0}, {diameter * 0.6f, diameter * 0.6f});
+    glyph.GetComponent<Image>()->raycastTarget = false;
+    return b;
+}
+
+GameObject& Backdrop(Transform& canvas, const std::string& picture) {
+    GameObject& go = Panel(canvas, "Backdrop", {0.5f, 0.5f}, {0, 0}, {1560, 720}, Theme::White, ArtLibrary::Get(picture, 720));
+    go.GetComponent<Image>()->raycastTarget = false;
+    return go;
+}
+
+GameObject& Picture(Transform& parent, std::string name, const std::string& picture, Vector2 anchor, Vector2 position,
+                    Vector2 size) {
+    GameObject& go = Panel(parent, std::move(name), anchor, position, size, Theme::White,
+                           ArtLibrary::Get(picture, static_cast<int>(size.y * 1.5f)));
+    auto* img = go.GetComponent<Image>();
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    return go;
+}
+
+GameObject& SoundSwitch(Transform& canvas, Vector2 anchor, Vector2 position) {
+    Button& b = IconButton(canvas, "SoundButton", "ui/icon_sound_on", anchor, position, 96, Theme::Navy);
+    GameObject& go = b.GetGameObject();
+    auto& sw = go.AddComponent<AudioManager>();
+    sw.buttomImg = go.GetTransform().GetChild(0).GetGameObject().GetComponent<Image>();
+    sw.imgRefOn = ArtLibrary::Get("ui/icon_sound_on", 86);
+    sw.imgRefOff = ArtLibrary::Get("ui/icon_sound_off", 86);
+    b.onClick.AddListener(Bind(&sw, &AudioManager::ToggleSound));
+    return go;
+}
+
+GameObject& QuitButton(Transform& canvas, Vector2 anchor, Vector2 position) {
+    Button& b = IconButton(canvas, "QuitButton", "ui/icon_close", anchor, position, 96, Theme::Coral);
+    GameObject& go = b.GetGameObject();
+    auto& loader = go.AddComponent<KorvelUtils::SceneLoader>();
+    b.onClick.AddListener(Bind(&loader, &KorvelUtils::SceneLoader::QuitApplication));
+    // Phones leave through the system's own back and home; only the desktop shows the button.
+    GameObject& asker = GameObject::Create("QuitButtonPlatform", &canvas);
+    auto& platform = asker.AddComponent<KorvelUtils::PlatformSpecificEvents>();
+    platform.onStartStandalone.AddListener([ref = Ref<GameObject>(&go)](bool on) {
+        if (ref) ref->SetActive(on);
+    });
+    return go;
+}
+
+GameObject& Music(const std::shared_ptr<AudioClip>& clip, float volume) {
+    GameObject& go = GameObject::Create("Music");
+    auto& src = go.AddComponent<AudioSource>();
+    src.clip = clip;
+    src.loop = true;
+    src.volume = volume;
+    src.playOnStart = true;
+    return go;
 }
 
 GameObject& FadeOverlay(Transform& canvas, float seconds) {

@@ -13,6 +13,7 @@
 #include "engine/ui/text.hpp"
 
 class Sprite;
+class AudioClip;
 
 namespace Theme {
 inline constexpr Color Sky = Color::FromBytes(0xCF, 0xEE, 0xFA);
@@ -42,6 +43,21 @@ Text& Label(Transform& parent, std::string name, std::string content, Vector2 an
 /// A button with a caption; `onClick` is wired by the caller.
 Button& TextButton(Transform& parent, std::string name, std::string caption, Vector2 anchor, Vector2 position,
                    Vector2 size, Color color, int fontSize = 34);
+/// A round button showing a white icon ("ui/icon_back") on a coloured disc.
+Button& IconButton(Transform& parent, std::string name, const std::string& icon, Vector2 anchor, Vector2 position,
+                   float diameter, Color color);
+/// A full-screen backdrop picture ("backdrops/menu_background"), 1560 x 720 reference pixels,
+/// centred so that a wide phone screen is filled and a narrower one shows its middle.
+GameObject& Backdrop(Transform& canvas, const std::string& picture);
+/// A picture keeping its aspect inside a rectangle.
+GameObject& Picture(Transform& parent, std::string name, const std::string& picture, Vector2 anchor, Vector2 position,
+                    Vector2 size);
+/// The sound switch (master volume on and off), top right unless placed otherwise.
+GameObject& SoundSwitch(Transform& canvas, Vector2 anchor = {1, 1}, Vector2 position = {-70, -70});
+/// A quit button, shown only where the platform has one (the desktop build).
+GameObject& QuitButton(Transform& canvas, Vector2 anchor, Vector2 position);
+/// A looping music source that starts with the scene.
+GameObject& Music(const std::shared_ptr<AudioClip>& clip, float volume = 0.5f);
 /// The fade overlay: a full-screen image with FadeMGMT and an animator whose "Fade" parameter fades
 /// it to exactly opaque. It starts opaque and fades out when the scene opens, then hides itself.
 GameObject& FadeOverlay(Transform& canvas, float seconds = 0.5f);

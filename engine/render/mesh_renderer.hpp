@@ -1,0 +1,17 @@
+#pragma once
+// MeshRenderer: draws a mesh's triangles flat, seen through the camera, coloured and textured by
+// its material (texture offset and scale included).
+#include <memory>
+
+#include "engine/render/mesh.hpp"
+#include "engine/render/renderer.hpp"
+
+class MeshRenderer final : public Renderer {
+  public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(std::shared_ptr<Mesh> m) : mesh(std::move(m)) {}
+
+    std::shared_ptr<Mesh> mesh;
+
+    void Draw(RenderContext& ctx) override;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// RenderModule: draws each frame. It clears with the main camera's background colour, draws the
+// world renderers through the main camera (sorting order, then farther z first, then creation
+// order), then every canvas's images and texts back to front, then the gizmos when F1 has turned
+// them on. It draws into a window or into an offscreen software surface.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/color.hpp"
+#include "engine/render/render_device.hpp"
+#include "engine/scene/engine_module.hpp"
+
+class Renderer;
+class TextPainter;
+struct RenderContext;
+
+class RenderModule final : public EngineModule {
+  public:
+    /// Draws into a `width` x `height` software surface; needs no display (works with the dummy
+    /// video driver). The screen takes the surface's size.
+    static std::unique_ptr<RenderModule> CreateOffscreen(int width, int height);
+    /// Draws on `device`; a window's device is presented after each frame.
+    explicit RenderModule(std::shared_ptr<RenderDevice> device);
+    ~RenderModule() override;
+    RenderModule(const RenderModule&) = delete;
+    RenderModule& operator=(const RenderModule&) = delete;
+
+    void Render() override;
+    void EndFrame(float dt) override;
+
+    /// Draws the current state of the scene into the target without presenting it.
+    void DrawFrame();
+    /// Writes the last frame to a PNG file; a window is drawn afresh for it. False, with a log line,
+    /// when the file cannot be written.
+    bool SaveScreenshot(const std::string& path);
+    /// The colour of one drawn pixel, in screen pixels with the origin at the bottom-left.
+    [[nodiscard]] Color ReadPixel(int x, int y) const;
+
+    [[nodiscard]] const std::shared_ptr<RenderDevice>& Device() const { return device_; }
+    [[nodiscard]] long long FramesDrawn() const { return framesDrawn_; }
+    [[nodiscard]] std::size_t CachedTextCount() const;
+
+  private:
+    struct Ordered {
+        int sortingOrder;
+        float z;
+        unsigned long long creation;
+        Renderer* renderer;
+    };
+    void DrawWorld(RenderContext& ctx);
+    void DrawInterface(RenderContext& ctx);
+    void DrawGizmos(RenderContext& ctx);
+
+    std::shared_ptr<RenderDevice> device_;  // first member: it outlives the caches below
+    std::unique_ptr<TextPainter> text_;
+    std::vector<Ordered> order_;
+    long long framesDrawn_ = 0;
+    bool drewThisFrame_ = false;
+};

@@ -1,0 +1,157 @@
+// Texture pixels: addressing from the bottom-left, blocks, wrap reads beyond the edge, lazy upload,
+// and loading pictures from files.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture_loader.hpp"
+#include "render_fixture.hpp"
+
+namespace {
+
+// A 3 x 2 texture whose pixel (x, y) has r = x / 10 and g = y / 10.
+std::shared_ptr<Texture> Coordinates(TextureWrapMode wrap) {
+    auto t = Texture::Create(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) t->SetPixel(x, y, {x / 10.0f, y / 10.0f, 0, 1});
+    t->SetWrapMode(wrap);
+    return t;
+}
+
+TEST(TextureTest, SizeFormatAndMipmapChain) {
+    Texture t(256, 64, TextureFormat::RGBA32, true);
+    EXPECT_EQ(t.width(), 256);
+    EXPECT_EQ(t.height(), 64);
+    EXPECT_EQ(t.format(), TextureFormat::RGBA32);
+    EXPECT_EQ(t.mipmapCount(), 9);  // 256, 128, ..., 1
+    EXPECT_EQ(Texture(5, 3, TextureFormat::RGB24, false).mipmapCount(), 1);
+    EXPECT_THROW(Texture(0, 4), std::invalid_argument);
+    EXPECT_THROW(Texture(4, -1), std::invalid_argument);
+}
+
+TEST(TextureTest, PixelsRunRowByRowFromTheBottom) {
+    auto t = Coordinates(TextureWrapMode::Clamp);
+    auto all = t->GetPixels();
+    ASSERT_EQ(all.size(), 6u);
+    EXPECT_EQ(all[1], (Color{0.1f, 0, 0, 1}));  // (1, 0)
+    EXPECT_EQ(all[3], (Color{0, 0.1f, 0, 1}));  // (0, 1)
+    auto block = t->GetPixels(1, 0, 2, 2);
+    EXPECT_EQ(block, (std::vector<Color>{all[1], all[2], all[4], all[5]}));
+    EXPECT_THROW((void)t->GetPixels(2, 0, 2, 1), std::out_of_range);
+    EXPECT_THROW((void)t->GetPixels(-1, 0, 1, 1), std::out_of_range);
+
+    std::vector<Color> reds(6, Color::red());
+    t->SetPixels(reds);
+    EXPECT_EQ(t->GetPixel(2, 1), Color::red());
+    EXPECT_THROW(t->SetPixels(std::vector<Color>(5)), std::invalid_argument);
+}
+
+TEST(TextureTest, ColoursAreKeptExactly) {
+    auto t = Texture::Create(1, 1);
+    const Color odd{0.123f, 0.456f, 0.789f, 0.3f};
+    t->SetPixel(0, 0, odd);
+    EXPECT_EQ(t->GetPixel(0, 0), odd);
+}
+
+TEST(TextureTest, ReadsBeyondTheEdgeFollowTheWrapMode) {
+    struct Case {
+        TextureWrapMode wrap;
+        int x, y;
+        int expectX, expectY;
+    };
+    const Case cases[] = {
+        {TextureWrapMode::Clamp, -1, 0, 0, 0},  {TextureWrapMode::Clamp, 3, 1, 2, 1},
+        {TextureWrapMode::Clamp, 7, -5, 2, 0},  {TextureWrapMode::Clamp, 1, 9, 1, 1},
+        {TextureWrapMode::Repeat, -1, 0, 2, 0}, {TextureWrapMode::Repeat, 3, 1, 0, 1},
+        {TextureWrapMode::Repeat, 7, -5, 1, 1}, {TextureWrapMode::Repeat, -6, 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto t = Coordinates(c.wrap);
+        EXPECT_EQ(t->GetPixel(c.x, c.y), t->GetPixel(c.expectX, c.expectY))
+            << "wrap " << static_cast<int>(c.wrap) << " at (" << c.x << ", " << c.y << ")";
+    }
+}
+
+TEST(TextureTest, WritesOutsideTheTextureChangeNothing) {
+    auto t = Coordinates(TextureWrapMode::Repeat);
+    auto before = t->GetPixels();
+    t->SetPixel(-1, 0, Color::white());
+    t->SetPixel(3, 0, Color::white());
+    t->SetPixel(0, 2, Color::white());
+    EXPECT_EQ(t->GetPixels(), before);
+}
+
+class TextureDrawTest : public RenderFixture {};
+
+TEST_F(TextureDrawTest, WrittenPixelsShowOnlyAfterApply) {
+    auto tex = Solid(Color::red(), 1, 1);
+    GameObject::Create("S").AddComponent<SpriteRenderer>(Sprite::Create(tex, 0.1f));  // 1 pixel = 1 unit
+    Step();
+    EXPECT_TRUE(Near(Pixel(100, 50), Color::red()));
+    tex->SetPixel(0, 0, Color::green());
+    Step();
+    EXPECT_TRUE(Near(Pixel(100, 50), Color::red())) << "not applied yet";
+    tex->Apply();
+    Step();
+    EXPECT_TRUE(Near(Pixel(100, 50), Color::green()));
+}
+
+class TextureFileTest : public ::testing::Test {
+  protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "render_texture_test";
+    TextureFileTest() { std::filesystem::create_directories(dir); }
+    ~TextureFileTest() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(TextureFileTest, PngTopRowBecomesTheHighestRow) {
+    // 2 x 2 picture: red across the top row, green across the bottom row.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<Uint8*>(s->pixels);
+    const Uint8 top[4] = {255, 0, 0, 255}, bottom[4] = {0, 255, 0, 255};
+    for (int x = 0; x < 2; ++x) {
+        std::copy(top, top + 4, px + x * 4);
+        std::copy(bottom, bottom + 4, px + s->pitch + x * 4);
+    }
+    const std::string path = (dir / "rows.png").string();
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+
+    auto t = LoadTexture(path);
+    ASSERT_EQ(t->width(), 2);
+    EXPECT_EQ(t->GetPixel(0, 1), Color::red());
+    EXPECT_EQ(t->GetPixel(1, 0), Color::green());
+    EXPECT_EQ(LoadTexture(path), t) << "a second load reuses the texture";
+}
+
+TEST_F(TextureFileTest, SvgIsRasterisedAtTheAskedHeight) {
+    const std::string path = (dir / "square.svg").string();
+    std::ofstream(path)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+        << R"(<rect x="0" y="0" width="10" height="10" fill="#ff0000"/>)"
+        << R"(<rect x="10" y="0" width="10" height="10" fill="#0000ff"/></svg>)";
+    auto natural = LoadTexture(path);
+    EXPECT_EQ(natural->width(), 20);
+    EXPECT_EQ(natural->height(), 10);
+    auto big = LoadSprite(path, 100.0f, 64);
+    const Texture& t = *big->texture();
+    EXPECT_EQ(t.height(), 64);
+    EXPECT_EQ(t.width(), 128);
+    EXPECT_EQ(t.GetPixel(10, 32), Color::red());
+    EXPECT_EQ(t.GetPixel(120, 32), Color::blue());
+    EXPECT_EQ(big->name(), "square.svg");
+}
+
+TEST_F(TextureFileTest, MissingFileIsLoggedAndGivesAPlaceholder) {
+    Log::Clear();
+    auto t = LoadTexture((dir / "nothing-here.png").string());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->width(), 8);
+    EXPECT_EQ(Log::CountContaining("nothing-here.png"), 1);
+}
+
+}  // namespace
