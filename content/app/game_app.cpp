@@ -25,6 +25,7 @@
 #include "engine/scene/engine.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_module.hpp"
+#include "game/shell/save_manager.hpp"
 
 namespace {
 
@@ -73,6 +74,9 @@ int RunGame(const GameOptions& opt) {
     Log::SetEcho(!opt.headless);
     Random::InitState(opt.seed ? *opt.seed : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (!opt.dataDir.empty()) Application::SetPersistentDataPath(opt.dataDir);
+    // Progress from earlier runs; a broken save is logged and the game starts fresh.
+    KorvelUtils::SaveManager::GetValuesFromObject({});
+    KorvelUtils::SaveManager::LoadValues();
 
     Engine engine(Content::BuildList());
     // Poll order matters: the players and the window queue input before the input module applies it.

@@ -3,6 +3,7 @@
 #include "content/sounds/sound_bank.hpp"
 #include "engine/scene/bind.hpp"
 #include "game/shell/actions.hpp"
+#include "game/shell/best_score.hpp"
 #include "game/shell/scene_manager.hpp"
 
 namespace Scenes {
@@ -23,12 +24,14 @@ void BuildPhaseMenu() {
         const char* name;
         const char* caption;
         const char* picture;
+        const char* game;  // the report's and the save store's name for it
         int scene;
         Color color;
     };
-    const Choice choices[] = {{"HandWashingButton", "Lavar as mãos", "handwashing/soap_bubbles", 3, Theme::Teal},
-                              {"SneezeButton", "Espirro e máscara", "masks/surgical_mask", 4, Theme::Coral},
-                              {"DistancingButton", "Distanciamento", "distancing/timer_ring_icon_people", 5, Theme::Sun}};
+    const Choice choices[] = {{"HandWashingButton", "Lavar as mãos", "handwashing/soap_bubbles", "handwashing", 3, Theme::Teal},
+                              {"SneezeButton", "Espirro e máscara", "masks/surgical_mask", "sneeze", 4, Theme::Coral},
+                              {"DistancingButton", "Distanciamento", "distancing/timer_ring_icon_people", "distancing", 5,
+                               Theme::Sun}};
     float x = -400;
     for (const Choice& c : choices) {
         Button& b = UiKit::TextButton(root, c.name, "", {0.5f, 0.5f}, {x, -20}, {360, 300}, c.color, 34);
@@ -37,6 +40,9 @@ void BuildPhaseMenu() {
         bt.GetChild(0).GetGameObject().GetComponent<Text>()->SetText(c.caption);
         bt.GetChild(0).GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0, 60}, {340, 80});
         UiKit::Picture(bt, std::string(c.name) + " Picture", c.picture, {0.5f, 1.0f}, {0, -95}, {170, 150});
+        auto best = BestScore::Get(c.game);
+        UiKit::Label(root, std::string(c.name) + " Best", best ? "Recorde: " + std::to_string(*best) : "Ainda sem recorde",
+                     {0.5f, 0.5f}, {x, -215}, {360, 50}, 28, Theme::Navy, true);
         x += 400;
     }
     Button& back = UiKit::IconButton(root, "BackButton", "ui/icon_back", {0.0f, 0.0f}, {80, 80}, 104, Theme::Navy);

@@ -1,0 +1,38 @@
+#pragma once
+// The named selectors that scene data uses; they add nothing to ValueSelector.
+#include <string>
+#include <string_view>
+
+#include "engine/scene/transform.hpp"
+#include "korvelutils/values/typed_events.hpp"
+#include "korvelutils/values/value_selector.hpp"
+
+namespace KorvelUtils {
+
+class BooleanSelector final : public ValueSelector<bool, BooleanEvent> {
+  public:
+    [[nodiscard]] std::string_view TypeName() const override { return "BooleanSelector"; }
+};
+class CharSelector final : public ValueSelector<char, CharEvent> {
+  public:
+    [[nodiscard]] std::string_view TypeName() const override { return "CharSelector"; }
+};
+class FloatSelector final : public ValueSelector<float, FloatEvent> {
+  public:
+    [[nodiscard]] std::string_view TypeName() const override { return "FloatSelector"; }
+};
+class IntegerSelector final : public ValueSelector<int, IntegerEvent> {
+  public:
+    [[nodiscard]] std::string_view TypeName() const override { return "IntegerSelector"; }
+};
+class StringSelector final : public ValueSelector<std::string, StringEvent> {
+  public:
+    [[nodiscard]] std::string_view TypeName() const override { return "StringSelector"; }
+};
+/// Holds its transforms by reference, so a destroyed one is published as null.
+class TransformSelector final : public ValueSelector<Ref<Transform>, TransformEvent> {
+  public:
+    [[nodiscard]] std::string_view TypeName() const override { return "TransformSelector"; }
+};
+
+}  // namespace KorvelUtils
