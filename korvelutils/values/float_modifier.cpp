@@ -30,8 +30,9 @@ float FloatModifier::Modify(float value) {
                 std::shared_ptr<float> cell = curValue;
                 FloatOperator::Context context{{"x", [cell] { return *cell; }}};
                 floatOperator = FloatOperator::FromFormula(formula, &context);
+                if (floatOperator) compiled.emplace(*floatOperator);
             }
-            return floatOperator ? floatOperator->Value() : value;
+            return compiled ? compiled->Value() : value;
         }
         case Type::AnimationCurve: return scaledAnimationCurve.Evaluate(value);
     }

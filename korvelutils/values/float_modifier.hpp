@@ -6,6 +6,7 @@
 #include <string>
 
 #include "korvelutils/motion/scaled_animation_curve.hpp"
+#include "korvelutils/values/compiled_formula.hpp"
 #include "korvelutils/values/float_operator.hpp"
 
 namespace KorvelUtils {
@@ -30,6 +31,7 @@ struct FloatModifier {
     FloatModifier& operator=(const FloatModifier& o) {
         type = o.type, scaledAnimationCurve = o.scaledAnimationCurve, formula = o.formula, treshold = o.treshold;
         floatOperator.reset();
+        compiled.reset();
         return *this;
     }
 
@@ -37,6 +39,7 @@ private:
     // The context's "x" reads curValue through this shared cell, so copies never alias.
     std::shared_ptr<float> curValue = std::make_shared<float>(0.0f);
     std::optional<FloatOperator> floatOperator;
+    std::optional<CompiledFloatFormula> compiled;  // the same tree, flattened for speed
 };
 
 }  // namespace KorvelUtils

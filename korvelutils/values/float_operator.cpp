@@ -44,46 +44,60 @@ FloatOperator FloatOperator::Term(std::function<float()> f) {
     return o;
 }
 
+namespace {
+// Squares are common in formulas; x*x is the correctly rounded square that pow gives, only faster.
+inline float Pow(float a, float b) { return b == 2.0f ? a * a : std::pow(a, b); }
+}  // namespace
+
 float FloatOperator::Value() const {
+    const FloatOperator* c = children.data();
     const std::size_t n = children.size();
-    auto child = [&](std::size_t i) { return children[i].Value(); };
     switch (type) {
         case Type::Constant: return constantValue;
         case Type::Variable: return func ? func() : 0.0f;
         case Type::Adition: {
             float sum = 0;
-            for (std::size_t i = 0; i < n; ++i) sum += child(i);
+            for (std::size_t i = 0; i < n; ++i) sum += c[i].Value();
             return sum;
         }
         case Type::Multiplication: {
             if (n == 0) return 0;
-            float p = 1;
-            for (std::size_t i = 0; i < n; ++i) p *= child(i);
+            float p = c[0].Value();
+            for (std::size_t i = 1; i < n; ++i) p *= c[i].Value();
             return p;
         }
-        case Type::Subtraction:
-        case Type::Division:
-        case Type::Remainder:
-        case Type::Power: {
+        case Type::Subtraction: {
             if (n == 0) return 0;
-            float acc = child(0);
-            for (std::size_t i = 1; i < n; ++i) {
-                float v = child(i);
-                if (type == Type::Subtraction) acc -= v;
-                else if (type == Type::Division) acc /= v;
-                else if (type == Type::Remainder) acc = std::fmod(acc, v);
-                else acc = std::pow(acc, v);
-            }
+            float acc = c[0].Value();
+            for (std::size_t i = 1; i < n; ++i) acc -= c[i].Value();
             return acc;
         }
-        case Type::Round: return n == 0 ? 0 : Mathf::Round(child(0));
-        case Type::Floor: return n == 0 ? 0 : std::floor(child(0));
-        case Type::Ceil: return n == 0 ? 0 : std::ceil(child(0));
+        case Type::Division: {
+            if (n == 0) return 0;
+            float acc = c[0].Value();
+            for (std::size_t i = 1; i < n; ++i) acc /= c[i].Value();
+            return acc;
+        }
+        case Type::Remainder: {
+            if (n == 0) return 0;
+            float acc = c[0].Value();
+            for (std::size_t i = 1; i < n; ++i) acc = std::fmod(acc, c[i].Value());
+            return acc;
+        }
+        case Type::Power: {
+            if (n == 0) return 0;
+            float acc = c[0].Value();
+            for (std::size_t i = 1; i < n; ++i) acc = Pow(acc, c[i].Value());
+            return acc;
+        }
+        case Type::Round: return n == 0 ? 0 : Mathf::Round(c[0].Value());
+        case Type::Floor: return n == 0 ? 0 : std::floor(c[0].Value());
+        case Type::Ceil: return n == 0 ? 0 : std::ceil(c[0].Value());
         case Type::Min: {
             if (n == 0) return 0;
             float m = Mathf::MaxValue;
             for (std::size_t i = 0; i < n; ++i) {
-                float v = child(i);
+                float v = c[i].Value();
                 m = m < v ? m : v;
             }
             return m;
@@ -92,14 +106,14 @@ float FloatOperator::Value() const {
             if (n == 0) return 0;
             float m = -Mathf::MaxValue;
             for (std::size_t i = 0; i < n; ++i) {
-                float v = child(i);
+                float v = c[i].Value();
                 m = m > v ? m : v;
             }
             return m;
         }
         case Type::Clamp: {
             if (n < 3) return 0;
-            float v = child(0), lo = child(1), hi = child(2);
+            float v = c[0].Value(), lo = c[1].Value(), hi = c[2].Value();
             if (v < lo) return lo;
             if (v > hi) return hi;
             return v;

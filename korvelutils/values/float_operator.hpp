@@ -25,6 +25,8 @@ public:
     std::vector<FloatOperator> children;
     float constantValue = 0;
     std::function<float()> func;
+    /// For a Variable parsed from text: the name it was bound by (empty for Term nodes).
+    std::string variableName;
 
     static inline const std::map<char, Type> operators = {{'+', Type::Adition},       {'-', Type::Subtraction},
                                                           {'*', Type::Multiplication}, {'/', Type::Division},

@@ -33,6 +33,7 @@ struct LevelResult {
     Value constantValue{};
     std::vector<std::string> childrenFormula;
     std::function<Value()> func;
+    std::string variableName;  // the context entry a Variable reads
 };
 
 /// Parses one level. `Traits` gives: Kind, Value, IsOperator(char), OperatorKind(char),
@@ -115,24 +116,30 @@ std::optional<LevelResult<typename Traits::Kind, typename Traits::Value>> ParseL
         if (it != context->end()) {
             r.type = Traits::Variable;
             r.func = it->second;
+            r.variableName = s;
             return r;
         }
     }
     return std::nullopt;
 }
 
+/// Formulas come from scene data: deeper nesting than this is refused rather than risking the stack.
+inline constexpr int kMaxFormulaDepth = 500;
+
 /// Builds the whole tree: the level, then every operand's subtree in order. Nothing when any part
-/// at any depth fails.
+/// at any depth fails, or when the nesting goes deeper than kMaxFormulaDepth.
 template <typename Op>
-std::optional<Op> BuildTree(const std::string& formula, const typename Op::Context* context) {
+std::optional<Op> BuildTree(const std::string& formula, const typename Op::Context* context, int depth = 0) {
+    if (depth > kMaxFormulaDepth) return std::nullopt;
     auto level = Op::ParseFormula(formula, context);
     if (!level) return std::nullopt;
     Op node;
     node.type = level->type;
     node.constantValue = level->constantValue;
     node.func = level->func;
+    node.variableName = level->variableName;
     for (const std::string& child : level->childrenFormula) {
-        auto sub = BuildTree<Op>(child, context);
+        auto sub = BuildTree<Op>(child, context, depth + 1);
         if (!sub) return std::nullopt;
         node.children.push_back(std::move(*sub));
     }

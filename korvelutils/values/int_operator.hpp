@@ -23,6 +23,8 @@ public:
     std::vector<IntOperator> children;
     int constantValue = 0;
     std::function<int()> func;
+    /// For a Variable parsed from text: the name it was bound by (empty for Term nodes).
+    std::string variableName;
 
     static inline const std::map<char, Type> operators = {{'+', Type::Adition},
                                                           {'-', Type::Subtraction},

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "korvelutils/values/compiled_formula.hpp"
 #include "korvelutils/values/float_modifier.hpp"
 #include "korvelutils/values/float_operator.hpp"
 #include "korvelutils/values/int_operator.hpp"
@@ -46,6 +47,26 @@ TEST(FloatOperatorTest, RejectsWhatCannotBeParsedAtAnyDepth) {
     EXPECT_TRUE(FloatOperator::IsParseable("1+2"));
 }
 
+TEST(FloatOperatorTest, HostileFormulasAreRefusedWithoutCrashing) {
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += "(1+";
+    deep += "1";
+    for (int i = 0; i < 20000; ++i) deep += ")";
+    EXPECT_FALSE(FloatOperator::IsParseable(deep));
+    std::string chain;  // each level peels one operand off the left: deep without parentheses
+    for (int i = 0; i < 5000; ++i) chain += "1-2*";
+    chain += "1";
+    EXPECT_FALSE(FloatOperator::IsParseable(chain));
+    std::string nested = "((((((((((x))))))))))";  // redundant pairs collapse: no depth at all
+    FloatOperator::Context ctx{{"x", [] { return 2.0f; }}};
+    EXPECT_EQ(FloatOperator::FromFormula(nested, &ctx)->Value(), 2.0f);
+    EXPECT_FALSE(IntOperator::IsParseable(deep));
+    for (const char* junk : {")(", "(((", ",,,", "min(", "^^^", "\x01\xff", "1e", "e5", "--", "()"}) {
+        (void)FloatOperator::IsParseable(junk, &ctx);
+        (void)IntOperator::IsParseable(junk);
+    }
+}
+
 TEST(FloatOperatorTest, OperatorsOfOneLevelGroupFromTheLeft) {
     auto level = FloatOperator::ParseFormula("a-b-c");
     ASSERT_TRUE(level);
@@ -73,6 +94,29 @@ TEST(FloatOperatorTest, VariablesAreReadAtEachEvaluationAndDivisionByZeroFollows
     auto clamp = FloatOperator::Clamp(FloatOperator::Constant(0), FloatOperator::Constant(1), FloatOperator::Constant(5));
     EXPECT_EQ(clamp.Value(), 1);
     EXPECT_EQ(clamp.children[0].constantValue, 5);  // stored as value, min, max
+}
+
+TEST(CompiledFormulaTest, GivesTheTreesValuesBitForBit) {
+    const char* formulas[] = {"x", "2*x^2 - 3*x + 1 + max(x, 1) * min(x/3, 4) - (x+2)/(x+5)", "x^x^2", "round(x)+floor(x)-ceil(x)",
+                              "clamp(x, -1, 1)", "clamp(x, 1)", "min()", "x%0.7-x%-3", "1/x", "x-x-x-x", "2^3^2*x",
+                              "max(x,y,-x)*y", "round(x, 5, 6)", "(((1+2)))*x", "10/(x-x)", "0/0+x"};
+    float x = 0, y = 0;
+    FloatOperator::Context ctx{{"x", [&x] { return x; }}, {"y", [&y] { return y; }}};
+    for (const char* f : formulas) {
+        auto tree = FloatOperator::FromFormula(f, &ctx);
+        ASSERT_TRUE(tree) << f;
+        CompiledFloatFormula compiled(*tree);
+        for (float v : {-3.5f, -1.0f, -0.0f, 0.0f, 0.25f, 2.5f, 7.0f, 1e30f}) {
+            x = v;
+            y = 2 * v - 1;
+            float a = tree->Value(), b = compiled.Value();
+            if (std::isnan(a)) {
+                EXPECT_TRUE(std::isnan(b)) << f << " at " << v;
+            } else {
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b)) << f << " at " << v;
+            }
+        }
+    }
 }
 
 TEST(IntOperatorTest, WholeNumberRules) {
