@@ -9,6 +9,7 @@
 #include "content/scenes/handwashing_hud.hpp"
 #include "content/scenes/handwashing_steps.hpp"
 #include "content/scenes/scenes.hpp"
+#include "game/shell/best_score.hpp"
 #include "content/scenes/ui_kit.hpp"
 #include "content/sounds/sound_bank.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -147,6 +148,7 @@ void BuildHandWashing() {
     controller.onOpenResults.AddListener(play(SoundBank::EndOfRound()));
     controller.onOpenResults.AddListener([c = Ref<Controller>(&controller)] {
         Report::SetScore("handwashing", nlohmann::json(c->intScores));
+        if (!c->intScores.empty()) BestScore::Submit("handwashing", c->intScores.back());  // the total
     });
     results.again->onClick.AddListener(Bind(&actions, &Actions::RestartGame));
     results.mainMenu->onClick.AddListener(Bind(&actions, &Actions::BackToMenu));

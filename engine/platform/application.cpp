@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -31,6 +32,10 @@ RuntimePlatform Application::platform() {
 void Application::SetPersistentDataPath(std::string path) { g_dataPath = std::move(path); }
 
 const std::string& Application::persistentDataPath() {
+    if (g_dataPath.empty()) {
+        // Tests and tools point the game at a folder of their own.
+        if (const char* env = std::getenv("HYGIENE_DATA_DIR"); env && *env) g_dataPath = env;
+    }
     if (g_dataPath.empty()) {
         if (char* p = SDL_GetPrefPath("Korvel", "Hygiene")) {
             g_dataPath = p;

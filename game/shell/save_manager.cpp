@@ -67,7 +67,8 @@ bool WriteWhole(const std::string& path, const std::vector<std::uint8_t>& bytes,
 
 bool SaveManager::SaveValues() {
     const std::string path = FilePath();
-    const std::string tmp = path + ".tmp";
+    // A name of this process's own, so two runs saving at once never write the same temporary file.
+    const std::string tmp = path + "." + std::to_string(static_cast<long long>(::getpid())) + ".tmp";
     std::string error;
     if (!WriteWhole(tmp, SaveCodec::Encode(ValuesToObject()), error)) {
         Log::Error("SaveManager: cannot write '" + tmp + "': " + error + "; the previous save is kept");

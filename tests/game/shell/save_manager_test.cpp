@@ -79,7 +79,8 @@ TEST_F(SaveManagerTest, MissingFileChangesNothingAndSavingTwiceKeepsTheSecond) {
     SaveManager::intValues.clear();
     ASSERT_TRUE(SaveManager::LoadValues());
     EXPECT_EQ(SaveManager::intValues["kept"], std::vector<int>{6});
-    EXPECT_FALSE(std::filesystem::exists(dir / "save.gd.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();  // no temporary file is left behind
 }
 
 TEST_F(SaveManagerTest, BrokenFilesAreLoggedAndLeaveTheStateAsItWas) {
