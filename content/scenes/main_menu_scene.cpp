@@ -4,6 +4,7 @@
 #include "content/sounds/sound_bank.hpp"
 #include "engine/scene/bind.hpp"
 #include "game/shell/main_menu.hpp"
+#include "korvelutils/motion/spring_sim.hpp"
 
 namespace Scenes {
 
@@ -23,6 +24,16 @@ void BuildMainMenu() {
 
     Button& play = UiKit::TextButton(root, "PlayButton", "Jogar", {0.5f, 0.5f}, {0, -60}, {380, 110}, Theme::Teal, 46);
     play.onClick.AddListener(Bind(&menu, &MainMenu::PlayGame));
+    // The play button springs up to full size when the menu opens.
+    auto& pop = play.GetGameObject().AddComponent<KorvelUtils::Vector3SpringSim>();
+    pop.springValue.currentValue = {0.6f, 0.6f, 1};
+    pop.springValue.targetValue = {1, 1, 1};
+    pop.springValue.tightness = 180;
+    pop.springValue.damping = 12;
+    pop.springValue.mass = 1;
+    pop.updateValue.AddListener([t = Ref<Transform>(&play.GetTransform())](Vector3 scale) {
+        if (t) t->SetLocalScale(scale);
+    });
     Button& credits = UiKit::TextButton(root, "CreditsButton", "Créditos", {0.5f, 0.5f}, {0, -190}, {320, 90}, Theme::Sun, 34);
     credits.onClick.AddListener(Bind(&menu, &MainMenu::ShowCredits));
     UiKit::SoundSwitch(root);
