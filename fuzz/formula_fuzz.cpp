@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "korvelutils/values/compiled_formula.hpp"
 #include "korvelutils/values/float_operator.hpp"
 #include "korvelutils/values/int_operator.hpp"
 
@@ -12,10 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     float x = 1.5f;
     KorvelUtils::FloatOperator::Context fctx{{"x", [&x] { return x; }}, {"y", [] { return -2.0f; }}};
     if (auto op = KorvelUtils::FloatOperator::FromFormula(text, &fctx)) {
-        volatile float v = op->Value();
-        x = -7.25f;
-        v = op->Value();
-        (void)v;
+        KorvelUtils::CompiledFloatFormula compiled(*op);
+        for (float at : {1.5f, -7.25f, 0.0f}) {
+            x = at;
+            float a = op->Value(), b = compiled.Value();
+            // The flattened form must give the tree's value exactly.
+            if (!(a == b || (a != a && b != b))) __builtin_trap();
+        }
     }
     KorvelUtils::IntOperator::Context ictx{{"x", [] { return 3; }}, {"n", [] { return -2147483647 - 1; }}};
     if (auto op = KorvelUtils::IntOperator::FromFormula(text, &ictx)) {

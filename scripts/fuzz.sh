@@ -21,7 +21,8 @@ run() {
     -print_final_stats=1 "$OUT/corpus-$name" "fuzz/corpus/$name" 2>&1 | tail -n 12
 }
 if [ "$WHICH" = all ] || [ "$WHICH" = formula ]; then
-  build formula_fuzz korvelutils/values/formula_parser.cpp korvelutils/values/float_operator.cpp korvelutils/values/int_operator.cpp
+  build formula_fuzz korvelutils/values/formula_parser.cpp korvelutils/values/float_operator.cpp korvelutils/values/int_operator.cpp \
+    korvelutils/values/compiled_formula.cpp
   run formula_fuzz
 fi
 if [ "$WHICH" = all ] || [ "$WHICH" = save ]; then
