@@ -5,6 +5,7 @@
 #include "engine/scene/bind.hpp"
 #include "game/shell/main_menu.hpp"
 #include "korvelutils/motion/spring_sim.hpp"
+#include "korvelutils/values/timer.hpp"
 
 namespace Scenes {
 
@@ -14,7 +15,18 @@ void BuildMainMenu() {
     GameObject& canvas = UiKit::Canvas("Canvas");
     Transform& root = canvas.GetTransform();
     UiKit::Backdrop(root, "backdrops/menu_background");
-    UiKit::Picture(root, "Logo", "splash/logo", {0.5f, 1.0f}, {-420, -170}, {240, 240});
+    GameObject& logo = UiKit::Picture(root, "Logo", "splash/logo", {0.5f, 1.0f}, {-420, -170}, {240, 240});
+    // The logo breathes: a looping two-second timer whose progress a formula turns into a scale.
+    auto& breath = logo.AddComponent<KorvelUtils::Timer>();
+    breath.floatTimer.duration = 2;
+    breath.floatTimer.loop = true;
+    KorvelUtils::FloatModifier swell;
+    swell.type = KorvelUtils::FloatModifier::Type::Calculator;
+    swell.formula = "1 + 0.06*(1 - (2*x - 1)^2)";
+    breath.modifiers.push_back(swell);
+    breath.events.updateProgress.AddListener([t = Ref<Transform>(&logo.GetTransform())](float s) {
+        if (t) t->SetLocalScale({s, s, 1});
+    });
     UiKit::Label(root, "Title", "Hora da Higiene", {0.5f, 1.0f}, {90, -140}, {820, 120}, 84, Theme::Navy, true);
     UiKit::Label(root, "Tagline", "Três jogos para aprender hábitos de higiene", {0.5f, 1.0f}, {90, -225}, {820, 50}, 30,
                  Theme::Teal);

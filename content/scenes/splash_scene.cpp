@@ -4,6 +4,7 @@
 #include "game/shell/scene_loader.hpp"
 #include "game/shell/splash_screen.hpp"
 #include "korvelutils/values/delayed_event.hpp"
+#include "korvelutils/values/mouse_events.hpp"
 
 namespace Scenes {
 
@@ -34,6 +35,12 @@ void BuildSplash() {
     next.startCounting = true;
     next.delay = 4.2f;
     next.action.AddListener([ref = Ref<KorvelUtils::SceneLoader>(&loader)] {
+        if (ref) ref->LoadScene(std::string("MenuScene"));
+    });
+    // A tap anywhere skips the splash.
+    auto& taps = flow.AddComponent<KorvelUtils::MouseEvents>();
+    taps.buttonEvents.resize(1);
+    taps.buttonEvents[0].onButtonUp.AddListener([ref = Ref<KorvelUtils::SceneLoader>(&loader)](Vector3) {
         if (ref) ref->LoadScene(std::string("MenuScene"));
     });
 }
