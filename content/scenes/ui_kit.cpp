@@ -1,5 +1,7 @@
 #include "content/scenes/ui_kit.hpp"
 
+#include "content/scenes/theme_palette.hpp"
+
 #include "content/art_library.hpp"
 #include "content/sounds/sound_bank.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -24,6 +26,7 @@ GameObject& MainCamera(Color background, float orthographicSize) {
     cam.orthographic = true;
     cam.orthographicSize = orthographicSize;
     cam.backgroundColor = background;
+    ThemePalette::Define(go);
     return go;
 }
 
@@ -45,6 +48,7 @@ GameObject& Panel(Transform& parent, std::string name, Vector2 anchor, Vector2 p
     auto& img = go.AddComponent<Image>();
     img.SetColor(color);
     img.sprite = std::move(sprite);
+    ThemePalette::Use(img);
     return go;
 }
 
@@ -54,6 +58,7 @@ GameObject& FullPanel(Transform& parent, std::string name, Color color, std::sha
     auto& img = go.AddComponent<Image>();
     img.SetColor(color);
     img.sprite = std::move(sprite);
+    ThemePalette::Use(img);
     return go;
 }
 
@@ -65,6 +70,7 @@ Text& Label(Transform& parent, std::string name, std::string content, Vector2 an
     t.SetColor(color);
     t.bold = bold;
     t.alignment = align;
+    ThemePalette::Use(t);
     return t;
 }
 
