@@ -1,0 +1,3 @@
+#include "game/sneeze/particle_launcher.hpp"
+
+void ParticleLauncher::ShowParticles() { particleLauncher->Emit(50); }

@@ -1,0 +1,37 @@
+#include "game/sneeze/sneeze_spawner.hpp"
+
+#include <stdexcept>
+
+#include "engine/core/random.hpp"
+#include "engine/scene/game_object.hpp"
+#include "game/sneeze/sneezer_action.hpp"
+
+void SneezeSpawner::OnCreate() {
+    instance = this;
+    gameEnded = false;
+    toSpawnInfected = startInfected;  // replaced on the first frame
+}
+
+void SneezeSpawner::OnFirstFrame() { toSpawnInfected = Random::Range(0, spawnAmount - 1); }
+
+void SneezeSpawner::SpawnObject() {
+    if (spawnAmount <= 0 || gameEnded) {
+        spawnComplete.Invoke();
+        return;
+    }
+    spawnAmount -= 1;
+    GameObject& person = Instantiate(spawneePrefab, spawnCarpet->Position(), GetTransform().Rotation());
+    if (spawnAmount == toSpawnInfected) {
+        SneezerAction* sa = person.GetComponent<SneezerAction>();
+        if (!sa)
+            throw std::invalid_argument("SneezeSpawner.SpawnObject: the template \"" + spawneePrefab.name +
+                                        "\" has no SneezerAction on its root");
+        sa->SetIsInfected(true);
+    }
+    person.GetTransform().SetParent(&GetTransform(), true);
+}
+
+void SneezeSpawner::EndGame() {
+    for (SneezerAction* sa : SneezerAction::instanceList) sa->rigidbodyRef->SetVelocity(Vector2::zero());
+    gameEnded = true;
+}
