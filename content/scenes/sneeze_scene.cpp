@@ -5,6 +5,7 @@
 
 #include "content/art_library.hpp"
 #include "content/scenes/scenes.hpp"
+#include "game/shell/best_score.hpp"
 #include "content/scenes/sneeze_hud.hpp"
 #include "content/scenes/sneeze_people.hpp"
 #include "content/scenes/ui_kit.hpp"
@@ -171,7 +172,17 @@ void BuildSneezeMask() {
     onOpen.gameEvent.AddListener(Bind(&counter, &SneezeCounterMGMT::StopClock));
     onOpen.gameEvent.AddListener(Bind(&counter, &SneezeCounterMGMT::SetNumberColumn));
     onOpen.gameEvent.AddListener([c = Ref<SneezeCounterMGMT>(&counter)] {
-        if (c) Report::SetScore("sneeze", ScoreReport(*c));
+        if (!c) return;
+        nlohmann::json report = ScoreReport(*c);
+        Report::SetScore("sneeze", report);
+        // The table's last row is the total.
+        const auto& points = report["points"];
+        if (!points.empty()) {
+            char* end = nullptr;
+            const std::string total = points.back().get<std::string>();
+            long value = std::strtol(total.c_str(), &end, 10);
+            if (end != total.c_str()) BestScore::Submit("sneeze", static_cast<int>(value));
+        }
     });
     onOpen.gameEvent.AddListener([s = Ref<AudioSource>(&sfx), clip = SoundBank::EndOfRound()] {
         if (s) s->PlayOneShot(clip, 0.8f);
