@@ -31,20 +31,6 @@ namespace {
 
 nlohmann::json g_lastReport;
 
-int ResolveScene(const Engine& engine, const std::string& scene) {
-    char* end = nullptr;
-    long idx = std::strtol(scene.c_str(), &end, 10);
-    if (end && *end == '\0' && !scene.empty()) return static_cast<int>(idx);
-    return engine.FindScene(scene);
-}
-
-double Percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    auto i = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
-}
-
 nlohmann::json BuildReport(Engine& engine, long long frames, double simSeconds, const std::vector<double>& frameMs) {
     nlohmann::json r;
     r["scenes_visited"] = engine.ScenesVisited();
@@ -63,6 +49,20 @@ nlohmann::json BuildReport(Engine& engine, long long frames, double simSeconds, 
 }
 
 }  // namespace
+
+int ResolveScene(const Engine& engine, const std::string& scene) {
+    char* end = nullptr;
+    long idx = std::strtol(scene.c_str(), &end, 10);
+    if (end && *end == '\0' && !scene.empty()) return static_cast<int>(idx);
+    return engine.FindScene(scene);
+}
+
+double Percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    auto i = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
 
 nlohmann::json LastReport() { return g_lastReport; }
 

@@ -2,6 +2,7 @@
 // The game as a program: options, the engine with its modules, the run loop and the report.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,13 @@ struct GameOptions {
     std::string dataDir;
     std::string audioCapture;
 };
+
+class Engine;
+
+/// A scene by build index ("3") or by name ("MenuScene2"); -1 when the name is unknown.
+int ResolveScene(const Engine& engine, const std::string& scene);
+/// The value at fraction `q` (0.5 median, 0.99 p99) of `samples`, nearest rank; 0 when empty.
+double Percentile(std::vector<double> samples, double q);
 
 /// Runs the game and returns the process exit code.
 int RunGame(const GameOptions& options);
