@@ -80,7 +80,8 @@ int RunGame(const GameOptions& opt) {
 
     Engine engine(Content::BuildList());
     // Poll order matters: the players and the window queue input before the input module applies it.
-    if (opt.autoplay) engine.AddModule(std::make_unique<AutoplayModule>());
+    // Started at the splash or a menu, the players tour every mini-game; started in one, they stay.
+    if (opt.autoplay) engine.AddModule(std::make_unique<AutoplayModule>(0, ResolveScene(engine, opt.scene) < 3));
     WindowPlatform* window = nullptr;
     bool headless = opt.headless;
     if (!headless) {

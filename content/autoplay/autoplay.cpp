@@ -5,6 +5,9 @@
 
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/report.hpp"
+
+#include <map>
 #include "engine/render/camera.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -58,10 +61,31 @@ void AutoplayModule::Tap(Vector2 p) {
 void AutoplayModule::Poll() {
     // Runs before the input module's poll of the next frame; events queued here are applied then.
     if (player_) player_->Tick(Time::deltaTime());
+    if (!tour_ || reportKey_.empty()) return;
+    auto it = Report::Scores().find(reportKey_);
+    if (leaveIn_ < 0 && it != Report::Scores().end() && it->second.dump() != scoreAtStart_) leaveIn_ = 3.0f;
+    if (leaveIn_ < 0) return;
+    leaveIn_ -= Time::deltaTime();
+    Vector2 p;
+    if (leaveIn_ <= 0 && ScreenPointOf(leaveButton_, p)) {
+        player_ = nullptr;  // the player has finished; only the way back is pressed now
+        Tap(p);
+        leaveIn_ = 2.0f;    // pressed again if the scene has not changed by then
+    }
 }
 
 void AutoplayModule::SceneLoaded() {
     const std::string& name = SceneManager::GetActiveScene().Name();
+    static const std::map<std::string, std::pair<std::string, std::string>> kResults = {
+        {Content::kHandWashingScene, {"handwashing", "ChooseGameButton"}},
+        {Content::kSneezeScene, {"sneeze", "MenuButton"}},
+        {Content::kDistancingScene, {"distancing", "ChooseGameButton"}}};
+    auto game = kResults.find(name);
+    reportKey_ = game != kResults.end() ? game->second.first : "";
+    leaveButton_ = game != kResults.end() ? game->second.second : "";
+    auto before = Report::Scores().find(reportKey_);
+    scoreAtStart_ = before != Report::Scores().end() ? before->second.dump() : "";
+    leaveIn_ = -1;
     static const char* kGames[] = {"HandWashingButton", "SneezeButton", "DistancingButton"};
     if (name == "MenuScene") {
         player_ = std::make_unique<MenuPlayer>("PlayButton", 1.5f);

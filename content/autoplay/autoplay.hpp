@@ -19,7 +19,9 @@ public:
 class AutoplayModule final : public EngineModule {
 public:
     /// In the mini-game choice, the players pick `gameChoice` (0, 1, 2) first and then the others.
-    explicit AutoplayModule(int gameChoice = 0) : nextGame_(gameChoice) {}
+    /// With `tour`, a mini-game's results are left for the mini-game choice a few seconds after they
+    /// open, so one run visits every mini-game in turn.
+    explicit AutoplayModule(int gameChoice = 0, bool tour = false) : nextGame_(gameChoice), tour_(tour) {}
     void Poll() override;
     void SceneLoaded() override;
 
@@ -31,4 +33,9 @@ public:
 private:
     std::unique_ptr<ScenePlayer> player_;
     int nextGame_;
+    bool tour_;
+    std::string reportKey_;       // the mini-game's key in the report, in a mini-game scene
+    std::string leaveButton_;     // its results' way back to the mini-game choice
+    std::string scoreAtStart_;    // what the report held when the scene opened
+    float leaveIn_ = -1;          // seconds until the way back is pressed, once the results opened
 };
