@@ -1,7 +1,165 @@
+// Scene 5, distancing: people in a park keep crowding together; every two of them share a pair
+// whose ring runs down while they are too close. The player carries people apart and masks them
+// with a double tap. The manager adds people at growing intervals and ends the round when a ring
+// runs out; this file lays the scene out and wires it.
+#include <charconv>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "content/art_library.hpp"
+#include "content/scenes/distancing_people.hpp"
 #include "content/scenes/scenes.hpp"
+#include "content/scenes/ui_kit.hpp"
+#include "content/sounds/sound_bank.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/physics/physics_2d.hpp"
+#include "engine/platform/report.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/bind.hpp"
+#include "engine/scene/game_object.hpp"
+#include "game/distancing/look_towards.hpp"
+#include "game/distancing/manager.hpp"
+#include "game/distancing/timer_game.hpp"
+#include "game/shell/actions.hpp"
+#include "korvelutils/values/labeled_text.hpp"
 
 namespace Scenes {
 
-void BuildDistancing() { BuildPlaceholder("Distanciamento"); }
+namespace {
+
+constexpr float kPixelsPerUnit = 72.0f;
+// Where people come in; the manager never draws the last entry.
+constexpr Vector3 kSpawns[] = {{-7.0f, 3.0f, 0}, {7.0f, 3.0f, 0}, {0, 3.6f, 0}, {0, -1.8f, 0}};
+constexpr Vector3 kFirstPeople[] = {{-4.5f, 2.4f, 0}, {4.6f, 1.6f, 0}, {-0.4f, -1.2f, 0}};
+
+void BuildPark() {
+    GameObject& back = GameObject::Create("Park");
+    back.GetTransform().SetPosition({0, 0, 5});
+    auto& r = back.AddComponent<SpriteRenderer>(
+        ArtLibrary::Get("backdrops/backdrop_distancing", 720, kPixelsPerUnit));
+    r.sortingOrder = -10;
+}
+
+/// Arrows at the entrances that point into the park.
+void BuildEntrance(Transform& spawn) {
+    GameObject& arrow = GameObject::Create("EntranceArrow", &spawn);
+    arrow.GetTransform().SetLocalPosition({0, 0, 1});
+    auto& look = arrow.AddComponent<LookTowards>();
+    look.lookThruAxis = LookTowards::Axis::Y;
+    look.worldTargetPos = {0, 1, 0};
+    GameObject& picture = GameObject::Create("Picture", &arrow.GetTransform());
+    picture.GetTransform().SetLocalPosition({0, 0.9f, 0});
+    picture.GetTransform().SetLocalEulerAngles({0, 0, 90});  // the picture points right; the arrow's y leads
+    auto& r = picture.AddComponent<SpriteRenderer>(ArtLibrary::Get("ui/icon_next", 58, kPixelsPerUnit));
+    r.color = Color{1, 1, 1, 0.75f};
+    r.sortingOrder = -5;
+}
+
+struct Hud {
+    GameObject* root;
+    Text* liveScore;
+};
+
+Hud BuildHud(Manager& manager, TimerGame& clock) {
+    GameObject& canvas = UiKit::Canvas("HudCanvas", 1);
+    GameObject& ui = GameObject::Create("InGameUI", &canvas.GetTransform());
+    ui.AddComponent<RectTransform>().Stretch();
+    Transform& root = ui.GetTransform();
+    GameObject& bar = UiKit::Panel(root, "HudBar", {0.5f, 0}, {0, 66}, {1280, 132}, Color{1, 1, 1, 0.82f});
+    Transform& b = bar.GetTransform();
+    UiKit::Picture(b, "ScoreStar", "ui/icon_star", {0, 0.5f}, {60, 0}, {70, 70});
+    UiKit::Label(b, "ScoreCaption", "Pontos", {0, 0.5f}, {170, 24}, {140, 40}, 26, Theme::Teal, true);
+    Text& live = UiKit::Label(b, "LiveScore", "0", {0, 0.5f}, {170, -16}, {160, 56}, 44, Theme::Navy, true);
+    UiKit::Picture(b, "ClockIcon", "ui/icon_clock", {0, 0.5f}, {300, 0}, {64, 64});
+    Text& clockText = UiKit::Label(b, "Clock", "Tempo: 0 s", {0, 0.5f}, {480, 0}, {260, 56}, 32, Theme::Navy,
+                                   true, TextAnchor::MiddleLeft);
+    auto& labeled = clockText.GetGameObject().AddComponent<KorvelUtils::LabeledText>();
+    labeled.labels = {"Tempo: ", " s"};
+    labeled.text = &clockText;
+    constexpr void (KorvelUtils::LabeledText::*kShowFloat)(float) = &KorvelUtils::LabeledText::SetValue;
+    clock.updateTime.AddListener(Bind(&labeled, kShowFloat));
+    UiKit::Label(
+        b, "Hint",
+        "Arraste as pessoas para longe umas das outras.\nToque duas vezes numa pessoa para pôr a máscara.",
+        {1, 0.5f}, {-340, 0}, {640, 110}, 22, Theme::Navy, false, TextAnchor::MiddleRight);
+    UiKit::SoundSwitch(root, {1, 1}, {-70, -70});
+    ui.SetActive(false);  // the manager shows it on the round's first frame
+    manager.MainUIelements = &ui;
+    manager.LiveScoreText = &live;
+    return {&ui, &live};
+}
+
+GameObject& BuildEndScreen(Manager& manager, Actions& actions) {
+    GameObject& canvas = UiKit::Canvas("EndCanvas", 10);
+    GameObject& screen = UiKit::FullPanel(canvas.GetTransform(), "EndScreen", Theme::Shade);
+    GameObject& card = UiKit::Panel(screen.GetTransform(), "EndCard", {0.5f, 0.5f}, {0, 0}, {760, 520},
+                                    Theme::Cream, ArtLibrary::Get("ui/panel", 440));
+    Transform& c = card.GetTransform();
+    UiKit::Label(c, "EndTitle", "Fim de jogo", {0.5f, 1}, {0, -70}, {680, 70}, 52, Theme::Coral, true);
+    Text& score = UiKit::Label(c, "FinalScore", "Pontuação\n0", {0.5f, 0.5f}, {0, 30}, {600, 160}, 46,
+                               Theme::Navy, true);
+    Button& again = UiKit::TextButton(c, "PlayAgainButton", "Jogar de novo", {0.5f, 0}, {-180, 90}, {320, 90},
+                                      Theme::Teal, 32);
+    again.onClick.AddListener(Bind(&actions, &Actions::RestartGame));
+    Button& choose = UiKit::TextButton(c, "ChooseGameButton", "Outro jogo", {0.5f, 0}, {180, 90}, {320, 90},
+                                       Theme::Sun, 32);
+    choose.onClick.AddListener(Bind(&actions, &Actions::BackToMenuChoosePhase));
+    Button& menu =
+        UiKit::IconButton(c, "MainMenuButton", "ui/icon_home", {1, 1}, {-60, -60}, 80, Theme::Navy);
+    menu.onClick.AddListener(Bind(&actions, &Actions::BackToMenu));
+    screen.SetActive(false);
+    manager.telaEndGame = &screen;
+    manager.ScoreText = &score;
+    return screen;
+}
+
+}  // namespace
+
+void BuildDistancing() {
+    Physics2D::IgnoreLayerCollision(DistancingPeople::kPeopleLayer, DistancingPeople::kPeopleLayer);
+    UiKit::MainCamera(Theme::Sky);
+    BuildPark();
+
+    GameObject& sounds = GameObject::Create("Sounds");
+    auto& maskSound = sounds.AddComponent<AudioSource>();
+    auto& endSound = sounds.AddComponent<AudioSource>();
+    endSound.clip = SoundBank::EndOfRound();
+
+    GameObject& control = GameObject::Create("GameManager");
+    auto& actions = control.AddComponent<Actions>();
+    auto& clock = GameObject::Create("RoundClock").AddComponent<TimerGame>();
+    auto& manager = control.AddComponent<Manager>();
+    manager.timerGame = &clock;
+
+    Template pair = DistancingPeople::PairTemplate();
+    manager.personPrefab = DistancingPeople::PersonTemplate(pair, &maskSound);
+    manager.SpawnPositions.clear();
+    for (std::size_t i = 0; i < std::size(kSpawns); ++i) {
+        GameObject& spawn = GameObject::Create("SpawnPoint" + std::to_string(i));
+        spawn.GetTransform().SetPosition(kSpawns[i]);
+        manager.SpawnPositions.emplace_back(&spawn.GetTransform());
+        if (i + 1 < std::size(kSpawns)) BuildEntrance(spawn.GetTransform());
+    }
+    for (Vector3 p : kFirstPeople) Instantiate(manager.personPrefab, p, Quaternion::identity());
+
+    Hud hud = BuildHud(manager, clock);
+    BuildEndScreen(manager, actions);
+    manager.PlaySound.AddListener([src = Ref<AudioSource>(&endSound)] {
+        if (src) src->Play();
+    });
+    // The results the run reports: the last live score (what the end screen shows) and the clock.
+    manager.PlaySound.AddListener([live = Ref<Text>(hud.liveScore), c = Ref<TimerGame>(&clock)] {
+        int score = 0;
+        if (live) {
+            const std::string& t = live->GetText();
+            std::from_chars(t.data(), t.data() + t.size(), score);
+        }
+        Report::SetScore("distancing", {{"score", score}, {"seconds", c ? c->t : 0.0f}});
+    });
+
+    GameObject& fadeCanvas = UiKit::Canvas("FadeCanvas", 100);
+    UiKit::FadeOverlay(fadeCanvas.GetTransform());
+}
 
 }  // namespace Scenes

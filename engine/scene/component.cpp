@@ -38,7 +38,7 @@ bool Component::CompareTag(std::string_view tag) const { return gameObject_->Com
 void Component::Invoke(std::string_view name, float delay) {
     if (callables_.find(name) == callables_.end()) {
         Log::Error(std::string(TypeName()) + ".Invoke: no operation named \"" + std::string(name) +
-                   "\" (register it with Callable)");
+                   "\" (register it with Callable)" + Engine::Current().RunningHookSuffix());
         return;
     }
     Engine::Current().ScheduleInvoke(*this, std::string(name), delay);

@@ -38,6 +38,14 @@ void Engine::ReportHookError(const Component* c, std::string_view hook, std::str
     Log::Error(who + obj + " failed in " + std::string(hook) + ": " + std::string(what));
 }
 
+std::string Engine::RunningHookSuffix() const {
+    if (!running_.hook) return "";
+    const Component* c = running_.component;
+    std::string who = c ? std::string(c->TypeName()) : std::string("a routine");
+    if (c && c->gameObject_) who += " on '" + c->GetGameObject().Name() + "'";
+    return " (called from " + who + " in " + running_.hook + ")";
+}
+
 // ---- Scenes -----------------------------------------------------------------------------------
 
 int Engine::FindScene(std::string_view name) const {
@@ -59,7 +67,8 @@ bool Engine::LoadNow(int buildIndex) {
 void Engine::RequestLoad(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
         Log::Error("LoadScene: no scene with build index " + std::to_string(buildIndex) + " (the build list has " +
-                   std::to_string(buildList_.size()) + "); staying in '" + active_->Name() + "'");
+                   std::to_string(buildList_.size()) + "); staying in '" + active_->Name() + "'" +
+                   RunningHookSuffix());
         return;
     }
     pendingLoad_ = buildIndex;
@@ -69,7 +78,7 @@ void Engine::RequestLoad(std::string_view name) {
     int index = FindScene(name);
     if (index < 0) {
         Log::Error("LoadScene: no scene named \"" + std::string(name) + "\" in the build list; staying in '" +
-                   active_->Name() + "'");
+                   active_->Name() + "'" + RunningHookSuffix());
         return;
     }
     pendingLoad_ = index;
@@ -78,11 +87,13 @@ void Engine::RequestLoad(std::string_view name) {
 void Engine::ApplyLoad(int index) {
     pendingLoad_.reset();
     std::vector<GameObject*> roots = active_->roots_;
-    for (GameObject* r : roots) DestroyNow(*r);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyNow(**it);
     FlushDestroys();
     // Routines with no owner belong to the scene that started them.
     std::erase_if(routines_, [](const RunningRoutine& r) { return !r.hasOwner; });
     active_ = std::make_unique<Scene>(index, buildList_[static_cast<std::size_t>(index)].name);
+    // A record for reports, capped like the log so that hours of play do not grow it without end.
+    if (visited_.size() >= kMaxVisited) visited_.erase(visited_.begin(), visited_.begin() + kMaxVisited / 10);
     visited_.push_back(active_->Name());
     BeginBuild();
     try {
@@ -100,6 +111,7 @@ GameObject& Engine::NewObject(std::string name) {
     auto go = std::unique_ptr<GameObject>(new GameObject());
     go->SetName(std::move(name));
     go->scene_ = active_.get();
+    go->sceneIndex_ = active_->objects_.size();
     GameObject& ref = *go;
     active_->objects_.push_back(std::move(go));
     active_->roots_.push_back(&ref);
@@ -109,8 +121,8 @@ GameObject& Engine::NewObject(std::string name) {
     t->created_ = true;
     Transform& tr = *t;
     ref.components_.push_back(std::move(t));
-    tr.index_ = components_.size();
-    components_.push_back(&tr);  // listed so that lookups by name find every object
+    tr.index_ = transforms_.size();
+    transforms_.push_back(&tr);  // listed apart, so that the hook passes never walk them
     return ref;
 }
 
@@ -123,10 +135,9 @@ void Engine::MoveToPersistent(GameObject& root) {
     for (std::size_t i = 0; i < subtree.size(); ++i)
         for (Transform* c : subtree[i]->transform_->Children()) subtree.push_back(&c->GetGameObject());
     for (GameObject* g : subtree) {
-        auto it = std::find_if(from.objects_.begin(), from.objects_.end(), [g](auto& p) { return p.get() == g; });
-        if (it == from.objects_.end()) continue;
-        persistent_->objects_.push_back(std::move(*it));
-        from.objects_.erase(it);
+        std::unique_ptr<GameObject> owned = TakeObject(from, *g);
+        g->sceneIndex_ = persistent_->objects_.size();
+        persistent_->objects_.push_back(std::move(owned));
         g->scene_ = persistent_.get();
     }
 }
@@ -138,7 +149,9 @@ void Engine::Register(Component& c) {
 }
 
 std::size_t Engine::ComponentCount() const {
-    return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), [](Component* c) { return c; }));
+    auto live = [](Component* c) { return c != nullptr; };
+    return static_cast<std::size_t>(std::count_if(components_.begin(), components_.end(), live) +
+                                    std::count_if(transforms_.begin(), transforms_.end(), live));
 }
 
 void Engine::Refresh(Component& c) {
@@ -157,6 +170,7 @@ void Engine::Refresh(Component& c) {
     bool shouldLive = c.enabled_ && go.activeInHierarchy_ && !c.IsDestroyPending() && &c != go.transform_;
     if (shouldLive && !c.live_) {
         c.live_ = true;
+        if (!c.started_) unstarted_.push_back(&c);
         Guard(&c, "OnEnable", [&] { c.OnEnable(); });
     } else if (!shouldLive && c.live_) {
         c.live_ = false;
@@ -211,21 +225,41 @@ void Engine::DestroyNow(GameObject& root) {
     for (GameObject* g : subtree)
         for (auto& m : modules_) m->ObjectDestroyed(*g);
     for (GameObject* g : subtree)
-        for (auto& c : g->components_)
-            if (c->index_ < components_.size() && components_[c->index_] == c.get()) components_[c->index_] = nullptr;
+        for (auto& c : g->components_) Unlist(*c);
     componentsDirty_ = true;
     // Detach the root, then free the whole subtree.
     Transform& rt = *root.transform_;
     if (rt.parent_) std::erase(rt.parent_->children_, &rt);
     Scene& scene = *root.scene_;
-    std::erase(scene.roots_, &root);
+    if (root.isRoot_) {
+        // A whole scene unloads from its last root to its first: that end is found at once.
+        auto it = std::find(scene.roots_.rbegin(), scene.roots_.rend(), &root);
+        if (it != scene.roots_.rend()) scene.roots_.erase(std::next(it).base());
+    }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* g = *it;
         g->transform_->children_.clear();
-        Scene& s = *g->scene_;
-        auto pos = std::find_if(s.objects_.begin(), s.objects_.end(), [g](auto& p) { return p.get() == g; });
-        if (pos != s.objects_.end()) s.objects_.erase(pos);
+        TakeObject(*g->scene_, *g);  // freed here
     }
+}
+
+void Engine::Unlist(Component& c) {
+    auto& list = c.gameObject_ && &c == c.gameObject_->transform_ ? transforms_ : components_;
+    if (c.index_ < list.size() && list[c.index_] == &c) list[c.index_] = nullptr;
+    if (!c.started_) std::erase(unstarted_, &c);
+}
+
+std::unique_ptr<GameObject> Engine::TakeObject(Scene& scene, GameObject& g) {
+    auto& list = scene.objects_;
+    std::size_t i = g.sceneIndex_;
+    if (i >= list.size() || list[i].get() != &g) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(list[i]);
+    if (i + 1 != list.size()) {
+        list[i] = std::move(list.back());
+        list[i]->sceneIndex_ = i;
+    }
+    list.pop_back();
+    return owned;
 }
 
 void Engine::FlushDestroys() {
@@ -239,7 +273,7 @@ void Engine::FlushDestroys() {
                 Guard(c, "OnDisable", [&] { c->OnDisable(); });
             }
             if (c->created_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
-            if (c->index_ < components_.size() && components_[c->index_] == c) components_[c->index_] = nullptr;
+            Unlist(*c);
             componentsDirty_ = true;
             auto& list = c->gameObject_->components_;
             std::erase_if(list, [c](auto& p) { return p.get() == c; });
@@ -255,8 +289,10 @@ void Engine::FlushDestroys() {
         }
     }
     if (componentsDirty_) {
-        std::erase(components_, nullptr);
-        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->index_ = i;
+        for (auto* list : {&components_, &transforms_}) {
+            std::erase(*list, nullptr);
+            for (std::size_t i = 0; i < list->size(); ++i) (*list)[i]->index_ = i;
+        }
         componentsDirty_ = false;
     }
 }
@@ -383,12 +419,15 @@ void Engine::Step(float dt) {
     RunFixedSteps(dt);
     for (auto& m : modules_) m->RoutePointer();
     {
-        const std::size_t n = components_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->live_ && !c->started_) {
+        // Only components that went live since the last pass; ones that went live in between wait.
+        auto batch = std::move(unstarted_);
+        unstarted_.clear();
+        for (Component* c : batch) {
+            if (c->live_ && !c->started_) {
                 c->started_ = true;
                 Guard(c, "OnFirstFrame", [&] { c->OnFirstFrame(); });
+            } else if (!c->started_) {
+                unstarted_.push_back(c);  // disabled meanwhile: it starts when it is live again
             }
         }
     }

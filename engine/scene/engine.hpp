@@ -43,8 +43,9 @@ public:
     [[nodiscard]] int FindScene(std::string_view name) const;
     [[nodiscard]] Scene& ActiveScene() { return *active_; }
     [[nodiscard]] Scene& PersistentScene() { return *persistent_; }
-    /// Names of the scenes built so far, in order.
+    /// Names of the scenes built so far, in order (past kMaxVisited the oldest tenth is dropped).
     [[nodiscard]] const std::vector<std::string>& ScenesVisited() const { return visited_; }
+    static constexpr std::size_t kMaxVisited = 1000;
 
     // ---- Frame --------------------------------------------------------------------------------
     /// Runs one frame of `dt` seconds.
@@ -53,6 +54,8 @@ public:
     [[nodiscard]] bool Rendering() const { return rendering_; }
     void RequestQuit() { quitRequested_ = true; }
     [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
+    /// Withdraws a quit request (a harness that plays on after the game asked to stop).
+    void CancelQuit() { quitRequested_ = false; }
     /// The most physics steps one frame may run, so a long frame does not spiral.
     static constexpr int kMaxPhysicsSteps = 8;
 
@@ -69,7 +72,7 @@ public:
     template <typename T>
     std::vector<T*> FindAll() const {
         std::vector<T*> out;
-        for (Component* c : components_)
+        for (Component* c : std::is_same_v<T, Transform> ? transforms_ : components_)
             if (c && !c->IsDestroyPending())
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
@@ -80,6 +83,8 @@ public:
     /// game goes on.
     template <typename Fn>
     void Guard(Component* c, const char* hook, Fn&& fn) {
+        const RunningHook outer = running_;
+        running_ = {c, hook};
         try {
             fn();
         } catch (const std::exception& e) {
@@ -87,8 +92,12 @@ public:
         } catch (...) {
             ReportHookError(c, hook, "unknown error");
         }
+        running_ = outer;
     }
     static void ReportHookError(const Component* c, std::string_view hook, std::string_view what);
+    /// " (called from <component> on '<object>' in <hook>)" while a hook runs, else empty: errors
+    /// that are logged rather than thrown still name where they came from.
+    [[nodiscard]] std::string RunningHookSuffix() const;
     /// Broadcasts the application hooks.
     void SendApplicationFocus(bool focused);
     void SendApplicationPause(bool paused);
@@ -116,6 +125,10 @@ private:
         double due;
         unsigned long long seq;
     };
+    struct RunningHook {
+        const Component* component = nullptr;
+        const char* hook = nullptr;
+    };
     struct RunningRoutine {
         Ref<Component> owner;
         bool hasOwner;
@@ -128,6 +141,10 @@ private:
     void RunRoutines();
     void FlushDestroys();
     void DestroyNow(GameObject& obj);
+    /// Removes `g` from `scene`'s object list in constant time and hands it over.
+    static std::unique_ptr<GameObject> TakeObject(Scene& scene, GameObject& g);
+    /// Takes a component out of the engine's lists (the lists are compacted at the end of the frame).
+    void Unlist(Component& c);
     void ApplyLoad(int index);
     void BuildScene(int index);
     template <typename Fn>
@@ -138,7 +155,9 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::string> visited_;
-    std::vector<Component*> components_;
+    std::vector<Component*> components_;  // every component but transforms, in creation order
+    std::vector<Component*> transforms_;
+    std::vector<Component*> unstarted_;  // went live and still wait for their first-frame hook
     std::vector<Component*> pendingCreate_;
     std::vector<GameObject*> pendingDestroyObjects_;
     std::vector<Component*> pendingDestroyComponents_;
@@ -148,6 +167,7 @@ private:
     std::vector<RunningRoutine> routines_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::optional<int> pendingLoad_;
+    RunningHook running_;
     unsigned long long invokeSeq_ = 0;
     double fixedAccumulator_ = 0;
     int buildDepth_ = 0;

@@ -38,9 +38,15 @@ void GameObject::OnParentChanged() {
     GameObject* parentObj = p ? &p->GetGameObject() : nullptr;
     if (scene_) {
         auto& roots = scene_->roots_;
-        auto it = std::find(roots.begin(), roots.end(), this);
-        if (parentObj && it != roots.end()) roots.erase(it);
-        if (!parentObj && it == roots.end()) roots.push_back(this);
+        if (parentObj && isRoot_) {
+            // Objects are usually parented right after they are made: look from the end.
+            auto it = std::find(roots.rbegin(), roots.rend(), this);
+            if (it != roots.rend()) roots.erase(std::next(it).base());
+            isRoot_ = false;
+        } else if (!parentObj && !isRoot_) {
+            roots.push_back(this);
+            isRoot_ = true;
+        }
     }
     RefreshHierarchy();
 }

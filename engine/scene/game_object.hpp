@@ -102,6 +102,8 @@ private:
     }
 
     Scene* scene_ = nullptr;
+    std::size_t sceneIndex_ = 0;  // place in the scene's object list, for removal in constant time
+    bool isRoot_ = true;          // listed among the scene's roots
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;

@@ -95,7 +95,14 @@ bool SaveManager::LoadValues() {
         Log::Error("SaveManager: cannot open '" + path + "'; nothing was loaded");
         return false;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& e) {
+        // The stream library throws on a failed read (a folder in the file's place, a disk error).
+        Log::Error("SaveManager: cannot read '" + path + "': " + e.what() + "; nothing was loaded");
+        return false;
+    }
     if (in.bad()) {
         Log::Error("SaveManager: cannot read '" + path + "'; nothing was loaded");
         return false;

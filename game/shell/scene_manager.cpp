@@ -18,6 +18,7 @@ void Scene_Manager::LoadSceneRelative(int offset) {
 }
 
 void Scene_Manager::FadeTo(int target) {
+    if (!loadFade) throw MissingReferenceError("Scene_Manager: loadFade is not set or its object is gone");
     loadFade->SetActive(true);
     FadeMGMT* fade = loadFade->GetComponent<FadeMGMT>();
     if (!fade) throw std::runtime_error("Scene_Manager: loadFade '" + loadFade->Name() + "' has no FadeMGMT");

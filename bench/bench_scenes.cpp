@@ -1,0 +1,124 @@
+// Frame cost of the real scenes as their population grows, with the modules the game runs.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "content/build_list.hpp"
+#include "engine/anim/animation_module.hpp"
+#include "engine/audio/audio_module.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/input_module.hpp"
+#include "engine/input/pointer_router.hpp"
+#include "engine/physics/physics_module.hpp"
+#include "engine/scene/engine.hpp"
+#include "engine/ui/ui_module.hpp"
+#include "game/distancing/manager.hpp"
+#include "game/distancing/moving_object.hpp"
+#include "game/distancing/pair.hpp"
+#include "game/sneeze/sneeze_spawner.hpp"
+#include "game/sneeze/sneezer_action.hpp"
+
+namespace {
+
+/// The process's peak resident memory in MiB (Linux), 0 where it cannot be read.
+double PeakMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+std::unique_ptr<Engine> GameEngine() {
+    Log::Clear();
+    Input::Reset();
+    Random::InitState(5);
+    auto engine = std::make_unique<Engine>(Content::BuildList());
+    engine->AddModule(std::make_unique<InputModule>());
+    engine->AddModule(std::make_unique<UIModule>());
+    engine->AddModule(std::make_unique<PointerRouter>());
+    engine->AddModule(std::make_unique<PhysicsModule>());
+    engine->AddModule(std::make_unique<AnimationModule>());
+    engine->AddModule(std::make_unique<AudioModule>());
+    return engine;
+}
+
+/// The distancing scene with n walkers (n (n - 1) / 2 pairs) spread over the park, built once per
+/// n: the harness calls a benchmark several times, and half a million pairs take a while to make.
+/// The round is kept going: no one is added and no timer runs out while it is measured.
+Engine& DistancingWith(int n) {
+    // Never freed: unloading half a million objects costs the engine a search of the scene's object
+    // list per object, which is quadratic; the process's end frees them at once.
+    static Engine* engine = nullptr;
+    static int built = 0;
+    if (engine && built == n) return *engine;
+    delete engine;
+    engine = GameEngine().release();
+    built = n;
+    engine->LoadNow(5);
+    Manager& manager = *Manager::instance;
+    manager.timeSpawn = 1e9f;
+    while (static_cast<int>(MovingObject::instanceList.size()) < n)
+        Instantiate(manager.personPrefab, {Random::Range(-8.0f, 8.0f), Random::Range(-2.0f, 4.0f), 0},
+                    Quaternion::identity());
+    for (Pair* p : Pair::instanceList) p->duration = 1e9f;
+    engine->Step(1 / 60.0f);
+    return *engine;
+}
+
+void BM_DistancingFrame(benchmark::State& state) {
+    Engine& engine = DistancingWith(static_cast<int>(state.range(0)));
+    for (auto _ : state) engine.Step(1 / 60.0f);
+    int active = 0;
+    for (Pair* p : Pair::instanceList) active += p->IsActive();
+    state.counters["pairs"] = static_cast<double>(Pair::instanceList.size());
+    state.counters["active_pairs"] = active;
+    state.counters["peak_MiB"] = PeakMiB();
+    state.counters["per_pair"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * static_cast<double>(Pair::instanceList.size()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DistancingFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// One frame (physics included) of the sneeze scene with n people walking. They start on a grid
+// 1.2 units apart around the square, each with room of their own as the game's own ten have, so
+// the frame measures walking people rather than a jam; nobody is infected and nobody prepares a
+// sneeze while it is measured.
+void BM_SneezeFrame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    auto engine = GameEngine();
+    engine->LoadNow(4);
+    SneezeSpawner& spawner = *SneezeSpawner::instance;
+    spawner.spawnAmount = 0;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(n * 1.8)));
+    for (int i = 0; i < n; ++i) {
+        const Vector3 at{(i % columns - columns / 2) * 1.2f, (i / columns) * -1.8f + 0.5f, 0};
+        GameObject& go =
+            Instantiate(spawner.spawneePrefab, at, Quaternion::identity(), &spawner.GetTransform());
+        auto* sa = go.GetComponent<SneezerAction>();
+        sa->minSneezeDelay = sa->maxSneezeDelay = 1e6f;
+    }
+    engine->Step(1 / 60.0f);
+    for (auto _ : state) engine->Step(1 / 60.0f);
+    int walking = 0;
+    for (SneezerAction* sa : SneezerAction::instanceList) walking += sa->IsWalking();
+    state.counters["people"] = static_cast<double>(SneezerAction::instanceList.size());
+    state.counters["walking"] = walking;
+    state.counters["per_person"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SneezeFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

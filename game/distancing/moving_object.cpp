@@ -1,0 +1,136 @@
+#include "game/distancing/moving_object.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+#include <stdexcept>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/game_object.hpp"
+#include "game/distancing/manager.hpp"
+#include "game/distancing/pair.hpp"
+#include "korvelutils/collections/collection_core.hpp"
+#include "korvelutils/collections/vector_core.hpp"
+
+namespace {
+
+/// The pointer's screen position seen through the main camera, x and y only.
+Vector2 PointerWorldPosition() {
+    Camera* cam = Camera::main();
+    if (!cam)
+        throw std::logic_error("MovingObject: there is no main camera to place the pointer in the world");
+    return cam->ScreenToWorldPoint(Input::mousePosition());
+}
+
+}  // namespace
+
+MovingObject::MovingObject() { Callable("SetActive", &MovingObject::SetActive); }
+
+bool MovingObject::IsWalking() const { return rigidbodyRef->Velocity().magnitude() > walkVelocityTreshold; }
+
+bool MovingObject::ShouldLookRight() const { return rigidbodyRef->Velocity().x >= 0; }
+
+Vector3 MovingObject::FindNewTarget() const {
+    auto others = KorvelUtils::CollectionExtension::Without(instanceList, this);
+    if (others.empty()) return GetTransform().Position();
+    auto positions =
+        others | std::views::transform([](const MovingObject* m) { return m->GetTransform().Position(); });
+    return KorvelUtils::CollectionExtension::Mean(positions);
+}
+
+void MovingObject::StartWorryAnimation() { FireTrigger(worryParameterName); }
+void MovingObject::StopWorryAnimation() { FireTrigger(interruptParameterName); }
+
+void MovingObject::FireTrigger(const std::string& name) {
+    if (Animator* a = worryAnimator.Get()) a->SetTrigger(name);
+}
+
+void MovingObject::OnCreate() {
+    isIdle = false;
+    for (std::size_t i = 0, n = instanceList.size(); i < n; ++i) {
+        MovingObject* other = instanceList[i];
+        GameObject& go = Instantiate(pairPrefab);
+        Pair* pair = go.GetComponent<Pair>();
+        if (!pair) throw std::invalid_argument("MovingObject: the pair template's root carries no Pair");
+        pair->A = this;
+        pair->B = other;
+    }
+    instanceList.push_back(this);
+}
+
+void MovingObject::OnFirstFrame() { rigidbodyRef = GetComponent<Rigidbody2D>(); }
+
+void MovingObject::OnDestroy() { std::erase(instanceList, this); }
+
+void MovingObject::OnFrameTick(float) {
+    float speed = 0;
+    if (!Manager::gameHasEnded) {
+        if (isBeingHeld) {
+            Vector2 p = PointerWorldPosition() - startPos;
+            GetTransform().SetPosition({p.x, p.y, 0});
+        }
+        if (!isIdle) {
+            curTargetPoint = FindNewTarget();
+            Vector2 target{curTargetPoint.x, curTargetPoint.y};
+            if (!(Vector2::Distance(target, rigidbodyRef->Position()) < 2.0f)) speed = movementSpeed;
+        }
+    }
+    SetVelocity(speed);
+    SetFlipSprite();
+    SetAnimations();
+}
+
+void MovingObject::SetVelocity(float speed) {
+    Vector2 p = rigidbodyRef->Position();
+    rigidbodyRef->SetVelocity(Vector2{curTargetPoint.x - p.x, curTargetPoint.y - p.y} * speed);
+}
+
+void MovingObject::SetFlipSprite() {
+    const float vx = rigidbodyRef->Velocity().x;
+    auto abs = [](float x) { return std::fabs(x); };
+    if (!isLookingRight && vx >= spriteFlipTreshold) {
+        spriteRoot->SetLocalScale(KorvelUtils::VectorExtension::WithX(spriteRoot->LocalScale(), abs));
+        isLookingRight = true;
+    } else if (isLookingRight && vx <= -spriteFlipTreshold) {
+        spriteRoot->SetLocalScale(KorvelUtils::VectorExtension::WithX(spriteRoot->LocalScale(),
+                                                                      [](float x) { return -std::fabs(x); }));
+        isLookingRight = false;
+    }
+}
+
+void MovingObject::SetAnimations() {
+    if (Animator* a = movementAnimator.Get()) a->SetBool(walkingParameterName, IsWalking());
+    const bool active = Pair::AnyActiveFor(this);
+    if (!active && isWorried) {
+        isWorried = false;
+        FireTrigger(interruptParameterName);
+    } else if (active && !isWorried) {
+        isWorried = true;
+        FireTrigger(worryParameterName);
+    }
+}
+
+void MovingObject::OnPointerDown() {
+    if (Manager::gameHasEnded) return;
+    const float now = Time::time();
+    if (now - lastClickTime <= doubleClickMaxDelay) {
+        SetIsMaskActive(true);
+        maskObj->SetActive(true);
+        InsertMaskSound.Invoke();
+    }
+    Vector2 here = GetTransform().Position();
+    startPos = PointerWorldPosition() - here;
+    lastClickTime = now;
+    isBeingHeld = true;
+    isIdle = true;
+    Invoke("SetActive", Random::Range(endDragMovementMinDelay, endDragMovementMaxDelay));
+}
+
+void MovingObject::OnPointerUp() { isBeingHeld = false; }
+
+void MovingObject::SetActive() { isIdle = false; }
