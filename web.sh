@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Builds the game as a web page under build-web/page (index.html, hygiene.js, hygiene.wasm,
+# hygiene.data): installs emscripten from Debian, builds SDL2, SDL2_image, SDL2_ttf, FreeType and
+# Box2D from Debian's source packages once (kept in build-web/deps), then the game.
+#   ./web.sh          build the page
+#   ./web.sh test     build it, then run the browser test (web/test/run.sh)
+#   ./web.sh serve    build it, then serve it on http://127.0.0.1:8080/ (PORT=... to change)
+set -euo pipefail
+cd "$(dirname "$0")"
+CMD=${1:-}
+case "$CMD" in test | serve | "") ;; *) echo "web.sh: unknown command '$CMD' (test, serve)" >&2; exit 2 ;; esac
+ROOT=$PWD
+OUT=$ROOT/build-web
+SRC=$OUT/src
+DEPS=$OUT/deps
+PREFIX=$DEPS/prefix
+JOBS=${JOBS:-$(nproc)}
+
+. web/packages.sh
+
+# ---- Tools ----------------------------------------------------------------------------------------
+install_missing emscripten dpkg-dev cmake ninja-build nlohmann-json3-dev fonts-dejavu-core
+# emscripten's JavaScript tools need Debian's acorn, which a Node.js from elsewhere does not see.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# ---- Library sources from Debian ----------------------------------------------------------------
+# Source package, folder prefix it unpacks to.
+sources=("libsdl2 libsdl2-2" "libsdl2-image libsdl2-image-2" "libsdl2-ttf libsdl2-ttf-2"
+         "freetype freetype-2" "box2d box2d-2")
+
+source_dir() { find "$SRC" -maxdepth 1 -type d -name "$1*" | sort | tail -n 1; }
+
+add_deb_src() {
+  # Adds source entries that mirror the binary entries of Debian's archive already configured.
+  local list=/etc/apt/sources.list.d/hygiene-web-src.sources tmp
+  tmp=$(mktemp)
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$f" ] && [ "$f" != "$list" ] || continue
+    grep -q debian-archive-keyring "$f" || continue
+    sed 's/^Types: deb$/Types: deb-src/' "$f" >>"$tmp"
+    echo >>"$tmp"
+  done
+  if [ -f /etc/apt/sources.list ]; then
+    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' >"$tmp.list" || true
+    [ -s "$tmp.list" ] && as_root cp "$tmp.list" /etc/apt/sources.list.d/hygiene-web-src.list
+    rm -f "$tmp.list"
+  fi
+  [ -s "$tmp" ] && as_root install -m 644 "$tmp" "$list"
+  rm -f "$tmp"
+  as_root apt-get update -qq
+}
+
+need_sources=()
+for s in "${sources[@]}"; do
+  set -- $s
+  [ -n "$(source_dir "$2")" ] || need_sources+=("$1")
+done
+if [ ${#need_sources[@]} -gt 0 ]; then
+  if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:'; then
+    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+      echo "web.sh: apt-get source needs 'deb-src' entries for Debian's archive. Run once as root," >&2
+      echo "or add a deb-src line next to each deb line in /etc/apt/sources.list(.d) and apt-get update." >&2
+      exit 1
+    fi
+    add_deb_src
+  fi
+  mkdir -p "$SRC"
+  (cd "$SRC" && apt-get source -qq "${need_sources[@]}")
+fi
+
+# ---- Libraries, built once ------------------------------------------------------------------------
+common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$PREFIX"
+        -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX")
+build_dep() {  # name, source folder prefix, cmake options...
+  local name=$1 dir stamp=$DEPS/$1.done
+  dir=$(source_dir "$2")
+  shift 2
+  [ -f "$stamp" ] && return 0
+  echo "web.sh: building $name for the web (once)"
+  rm -rf "$DEPS/build/$name"
+  if ! { emcmake cmake -S "$dir" -B "$DEPS/build/$name" "${common[@]}" "$@" &&
+         cmake --build "$DEPS/build/$name" -j "$JOBS" && cmake --install "$DEPS/build/$name"; } \
+       >"$DEPS/$name.log" 2>&1; then
+    tail -n 30 "$DEPS/$name.log" >&2
+    echo "web.sh: $name failed; full log in $DEPS/$name.log" >&2
+    exit 1
+  fi
+  touch "$stamp"
+}
+mkdir -p "$DEPS"
+build_dep sdl2 libsdl2-2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF &
+build_dep freetype freetype-2 -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
+build_dep box2d box2d-2 -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF &
+for job in $(jobs -p); do wait "$job"; done
+# The image library keeps its built-in SVG loader and reads PNG through its own stb loader.
+build_dep sdl2_image libsdl2-image-2 -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+  -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON \
+  -DSDL2IMAGE_BMP=ON -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
+  -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
+  -DSDL2IMAGE_XV=OFF &
+build_dep sdl2_ttf libsdl2-ttf-2 -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF &
+for job in $(jobs -p); do wait "$job"; done
+for name in sdl2 freetype box2d sdl2_image sdl2_ttf; do [ -f "$DEPS/$name.done" ] || exit 1; done
+
+# Header-only libraries come from the Debian packages, alone in their own folder: the whole of
+# /usr/include would mix the desktop's system headers into the web build.
+mkdir -p "$OUT/include"
+ln -sfn /usr/include/nlohmann "$OUT/include/nlohmann"
+
+# ---- The game --------------------------------------------------------------------------------------
+if [ ! -f "$OUT/game/build.ninja" ]; then
+  emcmake cmake -S web -B "$OUT/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DHYGIENE_WEB_DEPS="$PREFIX" -DHYGIENE_WEB_INCLUDE="$OUT/include" \
+    -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$OUT/page" >/dev/null
+fi
+cmake --build "$OUT/game" -j "$JOBS"
+echo "web.sh: page in build-web/page ($(du -ch "$OUT"/page/hygiene.{js,wasm,data} | tail -n 1 | cut -f1) to download)"
+
+case "$CMD" in
+  test) exec web/test/run.sh ;;
+  serve) exec node web/test/serve.mjs "$OUT/page" "${PORT:-8080}" ;;
+esac

@@ -1,0 +1,127 @@
+#include "web/web_game.hpp"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include "content/autoplay/autoplay.hpp"
+#include "content/build_list.hpp"
+#include "engine/anim/animation_module.hpp"
+#include "engine/audio/audio_module.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/input_module.hpp"
+#include "engine/input/pointer_router.hpp"
+#include "engine/physics/physics_module.hpp"
+#include "content/app/game_app.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/report.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/platform/window_platform.hpp"
+#include "engine/render/render_module.hpp"
+#include "engine/scene/engine.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_module.hpp"
+
+namespace {
+
+nlohmann::json Spread(const std::deque<double>& samples) {
+    std::vector<double> v(samples.begin(), samples.end());
+    return {{"median", Percentile(v, 0.5)}, {"p99", Percentile(v, 0.99)}};
+}
+
+void Keep(std::deque<double>& samples, double value) {
+    samples.push_back(value);
+    if (samples.size() > WebGame::kFrameWindow) samples.pop_front();
+}
+
+}  // namespace
+
+WebGame::WebGame(const WebOptions& opt) {
+    Log::Clear();
+    ::Report::Clear();
+    Input::Reset();
+    Application::Reset();
+    Log::SetEcho(false);  // errors still reach the browser console; the rest is in the report
+    Random::InitState(opt.seed ? *opt.seed : static_cast<unsigned long long>(emscripten_get_now() * 1000.0));
+    Application::SetPersistentDataPath(opt.dataDir);
+
+    engine_ = std::make_unique<Engine>(Content::BuildList());
+    // The same order as the desktop program: players and window queue input before it is applied.
+    if (opt.autoplay) engine_->AddModule(std::make_unique<AutoplayModule>());
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+    auto w = std::make_unique<WindowPlatform>("Hora da Higiene", std::max(1, static_cast<int>(cssW)),
+                                              std::max(1, static_cast<int>(cssH)));
+    window_ = w.get();
+    engine_->AddModule(std::move(w));
+    engine_->AddModule(std::make_unique<InputModule>());
+    engine_->AddModule(std::make_unique<UIModule>());
+    engine_->AddModule(std::make_unique<PointerRouter>());
+    engine_->AddModule(std::make_unique<PhysicsModule>());
+    engine_->AddModule(std::make_unique<AnimationModule>());
+    auto audio = std::make_unique<AudioModule>();
+    audio_ = audio.get();
+    engine_->AddModule(std::move(audio));
+    engine_->AddModule(std::make_unique<RenderModule>(window_->Device()));
+    engine_->SetRendering(true);
+
+    if (!engine_->LoadNow(ResolveScene(*engine_, opt.scene))) {
+        Log::Error("scene " + opt.scene + ": no such scene; starting at the splash");
+        engine_->LoadNow(0);
+    }
+}
+
+WebGame::~WebGame() = default;
+
+void WebGame::Frame(double nowMs) {
+    // The first frame and a frame after a hidden tab run on a capped step, as on the desktop.
+    const double sinceLast = lastMs_ < 0 ? 1000.0 / 60.0 : nowMs - lastMs_;
+    if (lastMs_ >= 0) Keep(intervalMs_, sinceLast);
+    lastMs_ = nowMs;
+    const float dt = std::min(0.1f, static_cast<float>(sinceLast / 1000.0));
+    const double t0 = emscripten_get_now();
+    engine_->Step(dt);
+    Keep(stepMs_, emscripten_get_now() - t0);
+    ++frames_;
+    simSeconds_ += dt;
+}
+
+bool WebGame::QuitRequested() const { return engine_->QuitRequested(); }
+
+void WebGame::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    engine_->SendApplicationQuit();
+}
+
+bool WebGame::StartAudio() { return audio_->DeviceOpen() || audio_->OpenDevice(); }
+
+int WebGame::RequestedFrameRate() { return Application::targetFrameRate(); }
+
+nlohmann::json WebGame::Report() const {
+    nlohmann::json r;
+    r["scenes_visited"] = engine_->ScenesVisited();
+    r["final_scene"] = engine_->ActiveScene().Name();
+    r["frames"] = frames_;
+    r["sim_seconds"] = simSeconds_;
+    r["log"] = Log::Lines();
+    nlohmann::json texts = nlohmann::json::array();
+    for (Text* t : UIModule::VisibleTexts()) texts.push_back(t->GetText());
+    r["texts"] = texts;
+    r["frame_ms"] = Spread(stepMs_);
+    nlohmann::json scores = {{"handwashing", nullptr}, {"sneeze", nullptr}, {"distancing", nullptr}};
+    for (const auto& [k, v] : ::Report::Scores()) scores[k] = v;
+    r["scores"] = scores;
+    r["web"] = {{"frame_interval_ms", Spread(intervalMs_)},
+                {"device_pixel_ratio", emscripten_get_device_pixel_ratio()},
+                {"screen", {Screen::width(), Screen::height()}},
+                {"hardware_renderer", window_->HardwareAccelerated()},
+                {"audio_open", audio_->DeviceOpen()},
+                {"data_dir", Application::persistentDataPath()}};
+    return r;
+}

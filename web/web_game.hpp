@@ -1,0 +1,62 @@
+#pragma once
+// WebGame: the game inside a web page. It builds the engine with the same modules, in the same
+// order, as the desktop program, but runs no loop of its own: the browser calls Frame() once per
+// animation frame. The page reads the run's report at any time through Report().
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class AudioModule;
+class Engine;
+class WindowPlatform;
+
+struct WebOptions {
+    std::string scene = "0";
+    std::optional<unsigned long long> seed;
+    bool autoplay = false;
+    std::string dataDir = "/persistent";
+};
+
+class WebGame {
+  public:
+    /// Builds the engine, opens the canvas window and loads the first scene. Throws
+    /// std::runtime_error when the page has no canvas to draw on.
+    explicit WebGame(const WebOptions& options);
+    ~WebGame();
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    /// Runs one engine frame on the time passed since the last call (`nowMs`, the page's clock).
+    void Frame(double nowMs);
+    /// True once the game asked to quit; the page then stops calling Frame().
+    [[nodiscard]] bool QuitRequested() const;
+    /// Delivers the quit hooks once.
+    void Finish();
+
+    /// Opens the sound device. Browsers only let a page start sound from a user gesture, so the
+    /// page calls this from its first touch. False when no device could be opened.
+    bool StartAudio();
+    /// The frame rate the game asked for (Application::targetFrameRate), -1 for the display's.
+    [[nodiscard]] static int RequestedFrameRate();
+
+    /// The same summary as the desktop --report, plus a "web" section (page measurements).
+    [[nodiscard]] nlohmann::json Report() const;
+
+    /// Frames kept for the frame-time figures: the last minute at 60 frames a second.
+    static constexpr std::size_t kFrameWindow = 3600;
+
+  private:
+    std::unique_ptr<Engine> engine_;
+    WindowPlatform* window_ = nullptr;
+    AudioModule* audio_ = nullptr;
+    std::deque<double> stepMs_;      // engine time per frame
+    std::deque<double> intervalMs_;  // time between browser frames
+    long long frames_ = 0;
+    double simSeconds_ = 0;
+    double lastMs_ = -1;
+    bool finished_ = false;
+};

@@ -1,0 +1,149 @@
+// The web page's entry point. The page passes its options as arguments (read from the address's
+// query by hygiene_glue.js); the browser then runs one engine frame per animation frame. The
+// functions marked for export are the page's window into the game (report, object positions,
+// sound start, a save probe), reached from JavaScript as Module._Name.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "content/autoplay/autoplay.hpp"
+#include "engine/core/log.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/engine.hpp"
+#include "game/shell/save_manager.hpp"
+#include "web/web_game.hpp"
+
+namespace {
+
+std::unique_ptr<WebGame> g_game;
+std::string g_text;  // the last string handed to the page; it stays valid until the next call
+int g_frameRate = 0;
+
+const char* Hand(std::string text) {
+    g_text = std::move(text);
+    return g_text.c_str();
+}
+
+// Screen pixels (origin bottom-left) to the canvas's CSS pixels (origin top-left), where a touch lands.
+nlohmann::json CssPoint(Vector2 screen) {
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+    const double sx = cssW / Screen::width(), sy = cssH / Screen::height();
+    return {{"x", screen.x * sx}, {"y", (Screen::height() - screen.y) * sy}};
+}
+
+// Animation frames come at the display's rate; a lower requested rate skips whole frames.
+void ApplyFrameRate() {
+    const int fps = WebGame::RequestedFrameRate();
+    if (fps == g_frameRate) return;
+    g_frameRate = fps;
+    const int interval = fps > 0 ? std::max(1, static_cast<int>(std::lround(60.0 / fps))) : 1;
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
+}
+
+void Frame() {
+    try {
+        g_game->Frame(emscripten_get_now());
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Frame: ") + e.what());
+    }
+    ApplyFrameRate();
+    if (g_game->QuitRequested()) {
+        g_game->Finish();
+        emscripten_cancel_main_loop();
+        EM_ASM(if (Module.onGameQuit) Module.onGameQuit(););
+    }
+}
+
+WebOptions ParseArguments(int argc, char** argv) {
+    WebOptions opt;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--autoplay") {
+            opt.autoplay = true;
+        } else if (a == "--scene" && hasValue) {
+            opt.scene = argv[++i];
+        } else if (a == "--seed" && hasValue) {
+            opt.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else {
+            Log::Warning("Page option ignored: " + a);
+        }
+    }
+    return opt;
+}
+
+}  // namespace
+
+extern "C" {
+
+/// The run's report as JSON text ("null" before the game starts).
+EMSCRIPTEN_KEEPALIVE const char* WebReport() { return Hand(g_game ? g_game->Report().dump() : "null"); }
+
+/// Where a named object is on the canvas, in CSS pixels from its top-left corner, as JSON
+/// {"x","y"}; "null" when the scene has no such object.
+EMSCRIPTEN_KEEPALIVE const char* WebLocate(const char* name) {
+    Vector2 p;
+    if (!g_game || !AutoplayModule::ScreenPointOf(name, p)) return Hand("null");
+    return Hand(CssPoint(p).dump());
+}
+
+/// Where the touchable objects with a tag are (those with an active 2D collider), as a JSON list
+/// of {"name","x","y"} in CSS pixels, in creation order.
+EMSCRIPTEN_KEEPALIVE const char* WebLocateTagged(const char* tag) {
+    nlohmann::json out = nlohmann::json::array();
+    Camera* cam = Camera::main();
+    if (!g_game || !cam) return Hand(out.dump());
+    for (Collider2D* c : Engine::Current().FindAll<Collider2D>()) {
+        GameObject& go = c->GetGameObject();
+        if (!c->IsActiveAndEnabled() || !go.CompareTag(tag)) continue;
+        const Vector3 s = cam->WorldToScreenPoint(go.GetTransform().Position());
+        nlohmann::json p = CssPoint({s.x, s.y});
+        p["name"] = go.Name();
+        out.push_back(std::move(p));
+    }
+    return Hand(out.dump());
+}
+
+/// Opens the sound device; the page calls it from the first touch. 1 when sound plays.
+EMSCRIPTEN_KEEPALIVE int WebStartAudio() { return g_game && g_game->StartAudio() ? 1 : 0; }
+
+/// Save probe: stores one whole number under `key` through the game's save store. 1 on success.
+EMSCRIPTEN_KEEPALIVE int WebSaveInt(const char* key, int value) {
+    KorvelUtils::SaveManager::intValues[key] = {value};
+    return KorvelUtils::SaveManager::SaveValues() ? 1 : 0;
+}
+
+/// Save probe: loads the save file and returns the number under `key` as JSON ("null" if none).
+EMSCRIPTEN_KEEPALIVE const char* WebLoadInt(const char* key) {
+    KorvelUtils::SaveManager::LoadValues();
+    const auto& values = KorvelUtils::SaveManager::intValues;
+    auto it = values.find(key);
+    return Hand(it == values.end() || it->second.empty() ? "null" : std::to_string(it->second.front()));
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+    try {
+        g_game = std::make_unique<WebGame>(ParseArguments(argc, argv));
+    } catch (const std::exception& e) {
+        Log::Error(std::string("The game cannot start: ") + e.what());
+        EM_ASM(
+            {
+                if (Module.onGameError) Module.onGameError(UTF8ToString($0));
+            },
+            e.what());
+        return 1;
+    }
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+}
