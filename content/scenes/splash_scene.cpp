@@ -1,6 +1,7 @@
 #include "content/scenes/scenes.hpp"
 #include "content/scenes/ui_kit.hpp"
 #include "engine/scene/bind.hpp"
+#include "game/shell/fps_cap.hpp"
 #include "game/shell/scene_loader.hpp"
 #include "game/shell/splash_screen.hpp"
 #include "korvelutils/values/delayed_event.hpp"
@@ -18,15 +19,20 @@ void BuildSplash() {
     GameObject& logo = UiKit::Panel(root, "GameLogo", {0.5f, 0.5f}, {0, 0}, {1560, 720}, Theme::White);
     UiKit::Backdrop(logo.GetTransform(), "backdrops/menu_background");
     UiKit::Picture(logo.GetTransform(), "LogoPicture", "splash/logo", {0.5f, 0.5f}, {0, 90}, {360, 360});
-    UiKit::Label(logo.GetTransform(), "Title", "Hora da Higiene", {0.5f, 0.5f}, {0, -160}, {1000, 110}, 80, Theme::Navy, true);
-    UiKit::Label(logo.GetTransform(), "Subtitle", "Aprender a cuidar de si e dos outros", {0.5f, 0.5f}, {0, -240},
-                 {1000, 60}, 32, Theme::Teal);
+    UiKit::Label(logo.GetTransform(), "Title", "Hora da Higiene", {0.5f, 0.5f}, {0, -160}, {1000, 110}, 80,
+                 Theme::Navy, true);
+    UiKit::Label(logo.GetTransform(), "Subtitle", "Aprender a cuidar de si e dos outros", {0.5f, 0.5f},
+                 {0, -240}, {1000, 60}, 32, Theme::Teal);
 
     GameObject& studio = UiKit::Panel(root, "StudioLogo", {0.5f, 0.5f}, {0, 0}, {1560, 720}, Theme::Cream);
-    UiKit::Picture(studio.GetTransform(), "StudioEmblem", "splash/studio_emblem", {0.5f, 0.5f}, {0, 60}, {340, 340});
-    UiKit::Label(studio.GetTransform(), "Studio", "Korvel Estúdio", {0.5f, 0.5f}, {0, -190}, {900, 100}, 56, Theme::Coral, true);
+    UiKit::Picture(studio.GetTransform(), "StudioEmblem", "splash/studio_emblem", {0.5f, 0.5f}, {0, 60},
+                   {340, 340});
+    UiKit::Label(studio.GetTransform(), "Studio", "Korvel Estúdio", {0.5f, 0.5f}, {0, -190}, {900, 100}, 56,
+                 Theme::Coral, true);
 
     GameObject& flow = GameObject::Create("SplashFlow");
+    // The game asks for a steady 60 frames a second, without waiting for vertical sync.
+    flow.AddComponent<KorvelUtils::FPSCap>().target = 60;
     auto& splash = flow.AddComponent<Splash_Screen>();
     splash.image1 = &studio;
     splash.image2 = &logo;
