@@ -61,6 +61,13 @@ void AutoplayModule::Tap(Vector2 p) {
 void AutoplayModule::Poll() {
     // Runs before the input module's poll of the next frame; events queued here are applied then.
     if (player_) player_->Tick(Time::deltaTime());
+    // Tutorial pages, wherever they show, are read for a moment and turned.
+    pageWait_ -= Time::deltaTime();
+    Vector2 next;
+    if (pageWait_ <= 0 && ScreenPointOf("TutorialNextButton", next)) {
+        Tap(next);
+        pageWait_ = 0.8f;
+    }
     if (!tour_ || reportKey_.empty()) return;
     auto it = Report::Scores().find(reportKey_);
     if (leaveIn_ < 0 && it != Report::Scores().end() && it->second.dump() != scoreAtStart_) leaveIn_ = 3.0f;

@@ -37,5 +37,6 @@ private:
     std::string reportKey_;       // the mini-game's key in the report, in a mini-game scene
     std::string leaveButton_;     // its results' way back to the mini-game choice
     std::string scoreAtStart_;    // what the report held when the scene opened
-    float leaveIn_ = -1;          // seconds until the way back is pressed, once the results opened
+    float leaveIn_ = -1;
+    float pageWait_ = 0.8f;       // seconds until a shown tutorial page is turned          // seconds until the way back is pressed, once the results opened
 };

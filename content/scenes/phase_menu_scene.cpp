@@ -4,6 +4,8 @@
 #include "engine/scene/bind.hpp"
 #include "game/shell/actions.hpp"
 #include "game/shell/best_score.hpp"
+
+#include <vector>
 #include "game/shell/scene_manager.hpp"
 
 namespace Scenes {
@@ -14,7 +16,8 @@ void BuildPhaseMenu() {
     GameObject& canvas = UiKit::Canvas("Canvas");
     Transform& root = canvas.GetTransform();
     UiKit::Backdrop(root, "backdrops/menu_background");
-    UiKit::Label(root, "Title", "Escolha um jogo", {0.5f, 1.0f}, {0, -100}, {1000, 110}, 72, Theme::Navy, true);
+    UiKit::Label(root, "Title", "Escolha um jogo", {0.5f, 1.0f}, {0, -100}, {1000, 110}, 72, Theme::Navy,
+                 true);
 
     GameObject& control = GameObject::Create("SceneControl");
     auto& manager = control.AddComponent<Scene_Manager>();
@@ -28,26 +31,49 @@ void BuildPhaseMenu() {
         int scene;
         Color color;
     };
-    const Choice choices[] = {{"HandWashingButton", "Lavar as mãos", "handwashing/soap_bubbles", "handwashing", 3, Theme::Teal},
-                              {"SneezeButton", "Espirro e máscara", "masks/surgical_mask", "sneeze", 4, Theme::Coral},
-                              {"DistancingButton", "Distanciamento", "distancing/timer_ring_icon_people", "distancing", 5,
-                               Theme::Sun}};
+    const Choice choices[] = {
+        {"HandWashingButton", "Lavar as mãos", "handwashing/soap_bubbles", "handwashing", 3, Theme::Teal},
+        {"SneezeButton", "Espirro e máscara", "masks/surgical_mask", "sneeze", 4, Theme::Coral},
+        {"DistancingButton", "Distanciamento", "distancing/timer_ring_icon_people", "distancing", 5,
+         Theme::Sun}};
+    // Two tutorial pages per mini-game, shown before it loads; the last page's button starts it.
+    const std::vector<std::pair<std::string, std::string>> tutorials[] = {
+        {{"Lavar as mãos", "Lave as mãos em nove passos, durante pelo menos 20 segundos."},
+         {"Como jogar", "Esfregue o ponto laranja à volta do desenho com o dedo.\nCada volta conta!"}},
+        {{"Espirro e máscara", "Quem espirra sem proteção deixa germes no chão."},
+         {"Como jogar", "Toque em quem vai espirrar para o ajudar,\nou arraste uma máscara até à cara da pessoa."}},
+        {{"Distanciamento", "Quando as pessoas ficam perto demais, o relógio do par corre."},
+         {"Como jogar", "Arraste as pessoas para longe umas das outras.\nToque duas vezes para pôr a máscara."}}};
     float x = -400;
+    std::vector<Button*> buttons;
     for (const Choice& c : choices) {
         Button& b = UiKit::TextButton(root, c.name, "", {0.5f, 0.5f}, {x, -20}, {360, 300}, c.color, 34);
-        b.onClick.AddListener(Bind(&manager, &Scene_Manager::Load_level, c.scene));
+        buttons.push_back(&b);
         Transform& bt = b.GetTransform();
         bt.GetChild(0).GetGameObject().GetComponent<Text>()->SetText(c.caption);
         bt.GetChild(0).GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0, 60}, {340, 80});
         UiKit::Picture(bt, std::string(c.name) + " Picture", c.picture, {0.5f, 1.0f}, {0, -95}, {170, 150});
         auto best = BestScore::Get(c.game);
-        UiKit::Label(root, std::string(c.name) + " Best", best ? "Recorde: " + std::to_string(*best) : "Ainda sem recorde",
-                     {0.5f, 0.5f}, {x, -215}, {360, 50}, 28, Theme::Navy, true);
+        UiKit::Label(root, std::string(c.name) + " Best",
+                     best ? "Recorde: " + std::to_string(*best) : "Ainda sem recorde", {0.5f, 0.5f},
+                     {x, -215}, {360, 50}, 28, Theme::Navy, true);
         x += 400;
     }
-    Button& back = UiKit::IconButton(root, "BackButton", "ui/icon_back", {0.0f, 0.0f}, {80, 80}, 104, Theme::Navy);
+    Button& back =
+        UiKit::IconButton(root, "BackButton", "ui/icon_back", {0.0f, 0.0f}, {80, 80}, 104, Theme::Navy);
     back.onClick.AddListener(Bind(&actions, &Actions::BackToMenu));
     UiKit::SoundSwitch(root);
+    // Made after the buttons so that they draw over them.
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Choice& c = choices[i];
+        GameObject& tutorial = UiKit::TutorialPages(root, std::string(c.name) + " Tutorial", tutorials[i], c.color,
+                                                    Bind(&manager, &Scene_Manager::Load_level, c.scene));
+        buttons[i]->onClick.AddListener([t = Ref<GameObject>(&tutorial)] {
+            if (!t) return;
+            t->SetActive(true);
+            t->GetTransform().GetChild(0).GetChild(0).GetGameObject().SetActive(true);  // from its first page
+        });
+    }
 
     GameObject& overlayCanvas = UiKit::Canvas("FadeCanvas", 100);
     manager.loadFade = &UiKit::FadeOverlay(overlayCanvas.GetTransform());
@@ -60,7 +86,8 @@ void BuildPlaceholder(const std::string& title) {
     UiKit::Label(root, "Title", title, {0.5f, 0.5f}, {0, 60}, {1000, 110}, 64, Theme::Navy, true);
     GameObject& control = GameObject::Create("SceneControl");
     auto& actions = control.AddComponent<Actions>();
-    Button& back = UiKit::IconButton(root, "BackButton", "ui/icon_back", {0.5f, 0.5f}, {0, -80}, 104, Theme::Navy);
+    Button& back =
+        UiKit::IconButton(root, "BackButton", "ui/icon_back", {0.5f, 0.5f}, {0, -80}, 104, Theme::Navy);
     back.onClick.AddListener(Bind(&actions, &Actions::BackToMenuChoosePhase));
     GameObject& overlayCanvas = UiKit::Canvas("FadeCanvas", 100);
     UiKit::FadeOverlay(overlayCanvas.GetTransform());

@@ -9,6 +9,7 @@
 #include "game/shell/audio_manager.hpp"
 #include "game/shell/platform_specific_events.hpp"
 #include "game/shell/scene_loader.hpp"
+#include "game/shell/ui_list.hpp"
 
 #include "engine/anim/animator.hpp"
 #include "engine/render/camera.hpp"
@@ -41,8 +42,8 @@ GameObject& Canvas(std::string name, int sortingOrder) {
     return go;
 }
 
-GameObject& Panel(Transform& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size, Color color,
-                  std::shared_ptr<Sprite> sprite) {
+GameObject& Panel(Transform& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size,
+                  Color color, std::shared_ptr<Sprite> sprite) {
     GameObject& go = GameObject::Create(std::move(name), &parent);
     go.AddComponent<RectTransform>().Place(anchor, position, size);
     auto& img = go.AddComponent<Image>();
@@ -62,8 +63,8 @@ GameObject& FullPanel(Transform& parent, std::string name, Color color, std::sha
     return go;
 }
 
-Text& Label(Transform& parent, std::string name, std::string content, Vector2 anchor, Vector2 position, Vector2 size,
-            int fontSize, Color color, bool bold, TextAnchor align) {
+Text& Label(Transform& parent, std::string name, std::string content, Vector2 anchor, Vector2 position,
+            Vector2 size, int fontSize, Color color, bool bold, TextAnchor align) {
     GameObject& go = GameObject::Create(std::move(name), &parent);
     go.AddComponent<RectTransform>().Place(anchor, position, size);
     auto& t = go.AddComponent<Text>(std::move(content), fontSize);
@@ -86,31 +87,36 @@ void AddClickSound(Button& b, Transform& parent) {
 
 Button& TextButton(Transform& parent, std::string name, std::string caption, Vector2 anchor, Vector2 position,
                    Vector2 size, Color color, int fontSize) {
-    GameObject& go = Panel(parent, name, anchor, position, size, color, ArtLibrary::Get("ui/button_rounded", 160));
+    GameObject& go =
+        Panel(parent, name, anchor, position, size, color, ArtLibrary::Get("ui/button_rounded", 160));
     auto& b = go.AddComponent<Button>();
     AddClickSound(b, parent);
-    Label(go.GetTransform(), name + " Label", std::move(caption), {0.5f, 0.5f}, {0, 0}, size, fontSize, Theme::White, true);
+    Label(go.GetTransform(), name + " Label", std::move(caption), {0.5f, 0.5f}, {0, 0}, size, fontSize,
+          Theme::White, true);
     return b;
 }
 
-Button& IconButton(Transform& parent, std::string name, const std::string& icon, Vector2 anchor, Vector2 position,
-                   float diameter, Color color) {
-    GameObject& go = Panel(parent, name, anchor, position, {diameter, diameter}, color, ArtLibrary::Get("ui/button_round", 128));
+Button& IconButton(Transform& parent, std::string name, const std::string& icon, Vector2 anchor,
+                   Vector2 position, float diameter, Color color) {
+    GameObject& go = Panel(parent, name, anchor, position, {diameter, diameter}, color,
+                           ArtLibrary::Get("ui/button_round", 128));
     auto& b = go.AddComponent<Button>();
     AddClickSound(b, parent);
-    GameObject& glyph = Picture(go.GetTransform(), name + " Icon", icon, {0.5f, 0.5f}, {0, 0}, {diameter * 0.6f, diameter * 0.6f});
+    GameObject& glyph = Picture(go.GetTransform(), name + " Icon", icon, {0.5f, 0.5f}, {0, 0},
+                                {diameter * 0.6f, diameter * 0.6f});
     glyph.GetComponent<Image>()->raycastTarget = false;
     return b;
 }
 
 GameObject& Backdrop(Transform& canvas, const std::string& picture) {
-    GameObject& go = Panel(canvas, "Backdrop", {0.5f, 0.5f}, {0, 0}, {1560, 720}, Theme::White, ArtLibrary::Get(picture, 720));
+    GameObject& go = Panel(canvas, "Backdrop", {0.5f, 0.5f}, {0, 0}, {1560, 720}, Theme::White,
+                           ArtLibrary::Get(picture, 720));
     go.GetComponent<Image>()->raycastTarget = false;
     return go;
 }
 
-GameObject& Picture(Transform& parent, std::string name, const std::string& picture, Vector2 anchor, Vector2 position,
-                    Vector2 size) {
+GameObject& Picture(Transform& parent, std::string name, const std::string& picture, Vector2 anchor,
+                    Vector2 position, Vector2 size) {
     GameObject& go = Panel(parent, std::move(name), anchor, position, size, Theme::White,
                            ArtLibrary::Get(picture, static_cast<int>(size.y * 1.5f)));
     auto* img = go.GetComponent<Image>();
@@ -142,6 +148,31 @@ GameObject& QuitButton(Transform& canvas, Vector2 anchor, Vector2 position) {
         if (ref) ref->SetActive(on);
     });
     return go;
+}
+
+GameObject& TutorialPages(Transform& canvas, std::string name, const std::vector<std::pair<std::string, std::string>>& pages,
+                          Color color, std::function<void()> onDone) {
+    GameObject& overlay = FullPanel(canvas, std::move(name), Theme::Shade);
+    GameObject& card = Panel(overlay.GetTransform(), "Card", {0.5f, 0.5f}, {0, 0}, {900, 520}, Theme::Cream,
+                             ArtLibrary::Get("ui/panel", 440));
+    auto& list = overlay.AddComponent<UIList>();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        GameObject& page = GameObject::Create("Page" + std::to_string(i + 1), &card.GetTransform());
+        page.AddComponent<RectTransform>().Stretch();
+        Label(page.GetTransform(), "PageTitle", pages[i].first, {0.5f, 1.0f}, {0, -80}, {800, 70}, 46, Theme::Navy, true);
+        Label(page.GetTransform(), "PageText", pages[i].second, {0.5f, 0.5f}, {0, 20}, {800, 200}, 32, Theme::Navy);
+        page.SetActive(i == 0);
+        list.goList.push_back(&page);
+    }
+    Button& next = TextButton(card.GetTransform(), "TutorialNextButton", "Próximo", {0.5f, 0.0f}, {0, 80}, {300, 84},
+                              color, 34);
+    next.onClick.AddListener(Bind(&list, &UIList::GotoNextUI));
+    list.StartGame.AddListener([o = Ref<GameObject>(&overlay)] {
+        if (o) o->SetActive(false);
+    });
+    list.StartGame.AddListener(std::move(onDone));
+    overlay.SetActive(false);
+    return overlay;
 }
 
 GameObject& Music(const std::shared_ptr<AudioClip>& clip, float volume) {

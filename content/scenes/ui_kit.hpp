@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/color.hpp"
 #include "engine/scene/game_object.hpp"
@@ -56,6 +58,11 @@ GameObject& Picture(Transform& parent, std::string name, const std::string& pict
 GameObject& SoundSwitch(Transform& canvas, Vector2 anchor = {1, 1}, Vector2 position = {-70, -70});
 /// A quit button, shown only where the platform has one (the desktop build).
 GameObject& QuitButton(Transform& canvas, Vector2 anchor, Vector2 position);
+/// Pages shown one after another on a card (a UIList), each a title and a text; the button
+/// ("TutorialNextButton") turns the page and, after the last, hides the card and calls `onDone`.
+/// The card starts hidden.
+GameObject& TutorialPages(Transform& canvas, std::string name, const std::vector<std::pair<std::string, std::string>>& pages,
+                          Color color, std::function<void()> onDone);
 /// A looping music source that starts with the scene.
 GameObject& Music(const std::shared_ptr<AudioClip>& clip, float volume = 0.5f);
 /// The fade overlay: a full-screen image with FadeMGMT and an animator whose "Fade" parameter fades

@@ -70,6 +70,12 @@ TEST_F(MenuFlowTest, FirstPhaseButtonLoadsHandWashingBehindTheFade) {
     engine->LoadNow(2);
     Run(1.0f);  // the overlay fades out first and stops catching the pointer
     Press("HandWashingButton");
+    // Its two tutorial pages come first; the button on the last one starts the game.
+    EXPECT_TRUE(GameObject::Find("HandWashingButton Tutorial"));
+    Press("TutorialNextButton");
+    EXPECT_EQ(Log::CountContaining("Load_level"), 0);
+    Press("TutorialNextButton");
+    EXPECT_FALSE(GameObject::Find("HandWashingButton Tutorial"));
     EXPECT_EQ(Log::CountContaining("Load_level: 3"), 1);
     EXPECT_EQ(Active(), "MenuScene2");
     Run(1.0f);
