@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/app/game_engine.hpp"
 #include "content/build_list.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/audio/audio_module.hpp"
@@ -41,17 +42,7 @@ double PeakMiB() {
 }
 
 std::unique_ptr<Engine> GameEngine() {
-    Log::Clear();
-    Input::Reset();
-    Random::InitState(5);
-    auto engine = std::make_unique<Engine>(Content::BuildList());
-    engine->AddModule(std::make_unique<InputModule>());
-    engine->AddModule(std::make_unique<UIModule>());
-    engine->AddModule(std::make_unique<PointerRouter>());
-    engine->AddModule(std::make_unique<PhysicsModule>());
-    engine->AddModule(std::make_unique<AnimationModule>());
-    engine->AddModule(std::make_unique<AudioModule>());
-    return engine;
+    return MakeHeadlessGame(5);
 }
 
 /// The distancing scene with n walkers (n (n - 1) / 2 pairs) spread over the park, built once per

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "content/app/game_engine.hpp"
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
 #include "engine/anim/animation_module.hpp"
@@ -94,11 +95,7 @@ int RunGame(const GameOptions& opt) {
             headless = true;
         }
     }
-    engine.AddModule(std::make_unique<InputModule>());
-    engine.AddModule(std::make_unique<UIModule>());
-    engine.AddModule(std::make_unique<PointerRouter>());
-    engine.AddModule(std::make_unique<PhysicsModule>());
-    engine.AddModule(std::make_unique<AnimationModule>());
+    AddPlayModules(engine);
     auto audio = std::make_unique<AudioModule>();
     AudioModule& audioRef = *audio;
     engine.AddModule(std::move(audio));

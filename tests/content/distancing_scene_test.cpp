@@ -6,6 +6,7 @@
 
 #include "content/app/game_app.hpp"
 #include "content/autoplay/autoplay.hpp"
+#include "content/app/game_engine.hpp"
 #include "content/build_list.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/audio/audio_module.hpp"
@@ -82,16 +83,7 @@ TEST(DistancingRunTest, TheBuiltInPlayerKeepsTheRoundGoingFarLonger) {
 class DistancingSceneTest : public ::testing::Test {
   protected:
     DistancingSceneTest() {
-        Log::Clear();
-        Input::Reset();
-        Random::InitState(11);
-        engine = std::make_unique<Engine>(Content::BuildList());
-        engine->AddModule(std::make_unique<InputModule>());
-        engine->AddModule(std::make_unique<UIModule>());
-        engine->AddModule(std::make_unique<PointerRouter>());
-        engine->AddModule(std::make_unique<PhysicsModule>());
-        engine->AddModule(std::make_unique<AnimationModule>());
-        engine->AddModule(std::make_unique<AudioModule>());
+        engine = MakeHeadlessGame(11);
         engine->LoadNow(5);
     }
     ~DistancingSceneTest() override { Input::Reset(); }

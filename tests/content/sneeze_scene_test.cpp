@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "content/app/game_app.hpp"
+#include "content/app/game_engine.hpp"
 #include "content/build_list.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/audio/audio_module.hpp"
@@ -81,17 +82,8 @@ TEST(SneezeRunTest, TheAutoplayerMakesTheRoundLastLongerWithAvoidedAndProtectedS
 class SneezeSceneTest : public ::testing::Test {
   protected:
     SneezeSceneTest() {
-        Log::Clear();
         Report::Clear();
-        Input::Reset();
-        Random::InitState(7);
-        engine = std::make_unique<Engine>(Content::BuildList());
-        engine->AddModule(std::make_unique<InputModule>());
-        engine->AddModule(std::make_unique<UIModule>());
-        engine->AddModule(std::make_unique<PointerRouter>());
-        engine->AddModule(std::make_unique<PhysicsModule>());
-        engine->AddModule(std::make_unique<AnimationModule>());
-        engine->AddModule(std::make_unique<AudioModule>());
+        engine = MakeHeadlessGame(7);
         engine->LoadNow(4);
     }
     void Run(float seconds) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "content/app/game_engine.hpp"
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
 #include "engine/anim/animation_module.hpp"
@@ -37,11 +38,7 @@ TEST(SoundSwitchTest, SneezeSceneIsHeardUntilTheSwitchTurnsTheSoundOff) {
     {
         Engine engine(Content::BuildList());
         engine.AddModule(std::make_unique<AutoplayModule>());
-        engine.AddModule(std::make_unique<InputModule>());
-        engine.AddModule(std::make_unique<UIModule>());
-        engine.AddModule(std::make_unique<PointerRouter>());
-        engine.AddModule(std::make_unique<PhysicsModule>());
-        engine.AddModule(std::make_unique<AnimationModule>());
+        AddPlayModules(engine);
         auto audio = std::make_unique<AudioModule>();
         AudioModule& mixer = *audio;
         engine.AddModule(std::move(audio));
