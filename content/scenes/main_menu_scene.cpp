@@ -1,5 +1,5 @@
-#include "content/scenes/scenes.hpp"
 #include "content/art_library.hpp"
+#include "content/scenes/scenes.hpp"
 #include "content/scenes/ui_kit.hpp"
 #include "content/sounds/sound_bank.hpp"
 #include "engine/scene/bind.hpp"
@@ -27,14 +27,16 @@ void BuildMainMenu() {
     breath.events.updateProgress.AddListener([t = Ref<Transform>(&logo.GetTransform())](float s) {
         if (t) t->SetLocalScale({s, s, 1});
     });
-    UiKit::Label(root, "Title", "Hora da Higiene", {0.5f, 1.0f}, {90, -140}, {820, 120}, 84, Theme::Navy, true);
-    UiKit::Label(root, "Tagline", "Três jogos para aprender hábitos de higiene", {0.5f, 1.0f}, {90, -225}, {820, 50}, 30,
-                 Theme::Teal);
+    UiKit::Label(root, "Title", "Hora da Higiene", {0.5f, 1.0f}, {90, -140}, {820, 120}, 84, Theme::Navy,
+                 true);
+    UiKit::Label(root, "Tagline", "Três jogos para aprender hábitos de higiene", {0.5f, 1.0f}, {90, -225},
+                 {820, 50}, 30, Theme::Teal);
 
     GameObject& menuObj = GameObject::Create("MainMenu");
     auto& menu = menuObj.AddComponent<MainMenu>();
 
-    Button& play = UiKit::TextButton(root, "PlayButton", "Jogar", {0.5f, 0.5f}, {0, -60}, {380, 110}, Theme::Teal, 46);
+    Button& play =
+        UiKit::TextButton(root, "PlayButton", "Jogar", {0.5f, 0.5f}, {0, -60}, {380, 110}, Theme::Teal, 46);
     play.onClick.AddListener(Bind(&menu, &MainMenu::PlayGame));
     // The play button springs up to full size when the menu opens.
     auto& pop = play.GetGameObject().AddComponent<KorvelUtils::Vector3SpringSim>();
@@ -46,15 +48,17 @@ void BuildMainMenu() {
     pop.updateValue.AddListener([t = Ref<Transform>(&play.GetTransform())](Vector3 scale) {
         if (t) t->SetLocalScale(scale);
     });
-    Button& credits = UiKit::TextButton(root, "CreditsButton", "Créditos", {0.5f, 0.5f}, {0, -190}, {320, 90}, Theme::Sun, 34);
+    Button& credits = UiKit::TextButton(root, "CreditsButton", "Créditos", {0.5f, 0.5f}, {0, -190}, {320, 90},
+                                        Theme::Sun, 34);
     credits.onClick.AddListener(Bind(&menu, &MainMenu::ShowCredits));
     UiKit::SoundSwitch(root);
     UiKit::QuitButton(root, {0, 1}, {70, -70});
 
     GameObject& overlay = UiKit::FullPanel(root, "CreditsOverlay", Theme::Shade);
-    GameObject& card = UiKit::Panel(overlay.GetTransform(), "CreditsCard", {0.5f, 0.5f}, {0, 0}, {920, 580}, Theme::Cream,
-                                    ArtLibrary::Get("ui/panel", 440));
-    UiKit::Label(card.GetTransform(), "CreditsTitle", "Créditos", {0.5f, 1.0f}, {0, -70}, {800, 70}, 48, Theme::Navy, true);
+    GameObject& card = UiKit::Panel(overlay.GetTransform(), "CreditsCard", {0.5f, 0.5f}, {0, 0}, {920, 580},
+                                    Theme::Cream, ArtLibrary::Get("ui/panel", 440));
+    UiKit::Label(card.GetTransform(), "CreditsTitle", "Créditos", {0.5f, 1.0f}, {0, -70}, {800, 70}, 48,
+                 Theme::Navy, true);
     UiKit::Label(card.GetTransform(), "CreditsBody",
                  "Jogo, desenhos e sons feitos pelo Korvel Estúdio.\n"
                  "Bibliotecas: SDL2, SDL2_image e SDL2_ttf (licença zlib),\n"
@@ -62,8 +66,8 @@ void BuildMainMenu() {
                  "fmt (licença MIT).\n"
                  "Tipo de letra: DejaVu Sans (licença livre do Bitstream Vera).",
                  {0.5f, 0.5f}, {0, 10}, {840, 300}, 26, Theme::Navy);
-    Button& close = UiKit::TextButton(card.GetTransform(), "CloseCredits", "Fechar", {0.5f, 0.0f}, {0, 80}, {260, 80},
-                                      Theme::Coral, 32);
+    Button& close = UiKit::TextButton(card.GetTransform(), "CloseCredits", "Fechar", {0.5f, 0.0f}, {0, 80},
+                                      {260, 80}, Theme::Coral, 32);
     close.onClick.AddListener(Bind(&menu, &MainMenu::HideCredits));
     menu.infoOverlay = &overlay;
     overlay.SetActive(false);

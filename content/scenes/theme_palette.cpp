@@ -11,7 +11,7 @@
 namespace ThemePalette {
 
 namespace {
-const Color kSwatches[] = {Theme::Sky, Theme::Navy, Theme::Teal, Theme::Coral,
+const Color kSwatches[] = {Theme::Sky, Theme::Navy,  Theme::Teal,  Theme::Coral,
                            Theme::Sun, Theme::Cream, Theme::White, Theme::Shade};
 }
 
