@@ -19,4 +19,4 @@ if ! cmp -s web/test/package.json "$NPM_DIR/package.json" || [ ! -d "$NPM_DIR/no
   (cd "$NPM_DIR" && npm install --no-package-lock --no-audit --no-fund --loglevel=error)
 fi
 export HYGIENE_WEB_NPM=$NPM_DIR
-exec node --test --test-reporter=spec web/test/browser_test.mjs
+exec node --test web/test/browser_test.mjs
