@@ -5,6 +5,7 @@
 #include "engine/scene/bind.hpp"
 #include "game/shell/main_menu.hpp"
 #include "korvelutils/motion/spring_sim.hpp"
+#include "korvelutils/geometry/vector2_utils.hpp"
 #include "korvelutils/values/timer.hpp"
 
 namespace Scenes {
@@ -31,6 +32,18 @@ void BuildMainMenu() {
                  true);
     UiKit::Label(root, "Tagline", "Três jogos para aprender hábitos de higiene", {0.5f, 1.0f}, {90, -225},
                  {820, 50}, 30, Theme::Teal);
+
+    // A soap bubble drifts up across the menu along a Bezier curve, once every eight seconds.
+    GameObject& bubble = UiKit::Picture(root, "DriftingBubble", "handwashing/soap_bubble", {0.5f, 0.0f}, {-520, -60},
+                                        {90, 90});
+    auto& drift = bubble.AddComponent<KorvelUtils::Timer>();
+    drift.floatTimer.duration = 8;
+    drift.floatTimer.loop = true;
+    drift.events.updateProgress.AddListener([rt = Ref<RectTransform>(bubble.GetComponent<RectTransform>())](float t) {
+        if (rt)
+            rt->anchoredPosition =
+                KorvelUtils::Vector2Utils::InterpolateCubicBezier({-520, -60}, {-700, 260}, {-250, 420}, {-460, 800}, t);
+    });
 
     GameObject& menuObj = GameObject::Create("MainMenu");
     auto& menu = menuObj.AddComponent<MainMenu>();
