@@ -10,5 +10,5 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/hygiene "$@"
 else
   echo "No display found: running the headless demo (screenshot in build/demo.png)."
-  exec ./build/hygiene --headless --autoplay --seconds 40 --screenshot build/demo.png --report - "$@"
+  exec ./build/hygiene --headless --autoplay --seconds 240 --screenshot build/demo.png --report - "$@"
 fi
