@@ -21,8 +21,9 @@ void BM_FrameTick(benchmark::State& state) {
     engine.Step(1 / 60.0f);
     for (auto _ : state) engine.Step(1 / 60.0f);
     // Seconds per component, shown as ns by the inverted rate.
-    state.counters["per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameTick)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

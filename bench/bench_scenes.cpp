@@ -41,9 +41,7 @@ double PeakMiB() {
     return 0;
 }
 
-std::unique_ptr<Engine> GameEngine() {
-    return MakeHeadlessGame(5);
-}
+std::unique_ptr<Engine> GameEngine() { return MakeHeadlessGame(5); }
 
 /// The distancing scene with n walkers (n (n - 1) / 2 pairs) spread over the park, built once per
 /// n: the harness calls a benchmark several times, and half a million pairs take a while to make.

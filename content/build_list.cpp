@@ -6,12 +6,9 @@ namespace Content {
 
 std::vector<SceneEntry> BuildList() {
     return {
-        {"Splash", Scenes::BuildSplash},
-        {"MenuScene", Scenes::BuildMainMenu},
-        {"MenuScene2", Scenes::BuildPhaseMenu},
-        {kHandWashingScene, Scenes::BuildHandWashing},
-        {kSneezeScene, Scenes::BuildSneezeMask},
-        {kDistancingScene, Scenes::BuildDistancing},
+        {"Splash", Scenes::BuildSplash},         {"MenuScene", Scenes::BuildMainMenu},
+        {"MenuScene2", Scenes::BuildPhaseMenu},  {kHandWashingScene, Scenes::BuildHandWashing},
+        {kSneezeScene, Scenes::BuildSneezeMask}, {kDistancingScene, Scenes::BuildDistancing},
     };
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "content/app/game_app.hpp"
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
 #include "engine/anim/animation_module.hpp"
@@ -17,7 +18,6 @@
 #include "engine/input/input_module.hpp"
 #include "engine/input/pointer_router.hpp"
 #include "engine/physics/physics_module.hpp"
-#include "content/app/game_app.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/report.hpp"
 #include "engine/platform/screen.hpp"

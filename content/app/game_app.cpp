@@ -19,10 +19,10 @@
 #include "engine/input/input_module.hpp"
 #include "engine/input/pointer_router.hpp"
 #include "engine/physics/physics_module.hpp"
-#include "engine/platform/window_platform.hpp"
-#include "engine/render/render_module.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/report.hpp"
+#include "engine/platform/window_platform.hpp"
+#include "engine/render/render_module.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_module.hpp"
@@ -32,7 +32,8 @@ namespace {
 
 nlohmann::json g_lastReport;
 
-nlohmann::json BuildReport(Engine& engine, long long frames, double simSeconds, const std::vector<double>& frameMs) {
+nlohmann::json BuildReport(Engine& engine, long long frames, double simSeconds,
+                           const std::vector<double>& frameMs) {
     nlohmann::json r;
     r["scenes_visited"] = engine.ScenesVisited();
     r["final_scene"] = engine.ActiveScene().Name();
@@ -73,7 +74,9 @@ int RunGame(const GameOptions& opt) {
     Input::Reset();
     Application::Reset();
     Log::SetEcho(!opt.headless);
-    Random::InitState(opt.seed ? *opt.seed : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::InitState(opt.seed ? *opt.seed
+                               : static_cast<unsigned long long>(
+                                     std::chrono::steady_clock::now().time_since_epoch().count()));
     if (!opt.dataDir.empty()) Application::SetPersistentDataPath(opt.dataDir);
     // Progress from earlier runs; a broken save is logged and the game starts fresh.
     KorvelUtils::SaveManager::GetValuesFromObject({});
@@ -82,7 +85,8 @@ int RunGame(const GameOptions& opt) {
     Engine engine(Content::BuildList());
     // Poll order matters: the players and the window queue input before the input module applies it.
     // Started at the splash or a menu, the players tour every mini-game; started in one, they stay.
-    if (opt.autoplay) engine.AddModule(std::make_unique<AutoplayModule>(0, ResolveScene(engine, opt.scene) < 3));
+    if (opt.autoplay)
+        engine.AddModule(std::make_unique<AutoplayModule>(0, ResolveScene(engine, opt.scene) < 3));
     WindowPlatform* window = nullptr;
     bool headless = opt.headless;
     if (!headless) {

@@ -17,7 +17,7 @@ namespace {
 
 /// Taps one named button after a pause, once.
 class MenuPlayer final : public ScenePlayer {
-public:
+  public:
     MenuPlayer(std::string button, float wait) : button_(std::move(button)), wait_(wait) {}
     void Tick(float dt) override {
         t_ += dt;
@@ -29,7 +29,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string button_;
     float wait_;
     float t_ = 0;
@@ -77,7 +77,7 @@ void AutoplayModule::Poll() {
     if (leaveIn_ <= 0 && ScreenPointOf(leaveButton_, p)) {
         player_ = nullptr;  // the player has finished; only the way back is pressed now
         Tap(p);
-        leaveIn_ = 2.0f;    // pressed again if the scene has not changed by then
+        leaveIn_ = 2.0f;  // pressed again if the scene has not changed by then
     }
 }
 

@@ -11,13 +11,13 @@ class GameObject;
 
 /// A player for one scene; it queues pointer events each frame.
 class ScenePlayer {
-public:
+  public:
     virtual ~ScenePlayer() = default;
     virtual void Tick(float dt) = 0;
 };
 
 class AutoplayModule final : public EngineModule {
-public:
+  public:
     /// In the mini-game choice, the players pick `gameChoice` (0, 1, 2) first and then the others.
     /// With `tour`, a mini-game's results are left for the mini-game choice a few seconds after they
     /// open, so one run visits every mini-game in turn.
@@ -30,13 +30,14 @@ public:
     /// Queues a press and release at a point, over two frames.
     static void Tap(Vector2 screenPoint);
 
-private:
+  private:
     std::unique_ptr<ScenePlayer> player_;
     int nextGame_;
     bool tour_;
-    std::string reportKey_;       // the mini-game's key in the report, in a mini-game scene
-    std::string leaveButton_;     // its results' way back to the mini-game choice
-    std::string scoreAtStart_;    // what the report held when the scene opened
+    std::string reportKey_;     // the mini-game's key in the report, in a mini-game scene
+    std::string leaveButton_;   // its results' way back to the mini-game choice
+    std::string scoreAtStart_;  // what the report held when the scene opened
     float leaveIn_ = -1;
-    float pageWait_ = 0.8f;       // seconds until a shown tutorial page is turned          // seconds until the way back is pressed, once the results opened
+    float pageWait_ = 0.8f;  // seconds until a shown tutorial page is turned          // seconds until the
+                             // way back is pressed, once the results opened
 };

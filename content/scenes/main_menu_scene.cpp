@@ -4,8 +4,8 @@
 #include "content/sounds/sound_bank.hpp"
 #include "engine/scene/bind.hpp"
 #include "game/shell/main_menu.hpp"
-#include "korvelutils/motion/spring_sim.hpp"
 #include "korvelutils/geometry/vector2_utils.hpp"
+#include "korvelutils/motion/spring_sim.hpp"
 #include "korvelutils/values/timer.hpp"
 
 namespace Scenes {
@@ -34,16 +34,17 @@ void BuildMainMenu() {
                  {820, 50}, 30, Theme::Teal);
 
     // A soap bubble drifts up across the menu along a Bezier curve, once every eight seconds.
-    GameObject& bubble = UiKit::Picture(root, "DriftingBubble", "handwashing/soap_bubble", {0.5f, 0.0f}, {-520, -60},
-                                        {90, 90});
+    GameObject& bubble = UiKit::Picture(root, "DriftingBubble", "handwashing/soap_bubble", {0.5f, 0.0f},
+                                        {-520, -60}, {90, 90});
     auto& drift = bubble.AddComponent<KorvelUtils::Timer>();
     drift.floatTimer.duration = 8;
     drift.floatTimer.loop = true;
-    drift.events.updateProgress.AddListener([rt = Ref<RectTransform>(bubble.GetComponent<RectTransform>())](float t) {
-        if (rt)
-            rt->anchoredPosition =
-                KorvelUtils::Vector2Utils::InterpolateCubicBezier({-520, -60}, {-700, 260}, {-250, 420}, {-460, 800}, t);
-    });
+    drift.events.updateProgress.AddListener(
+        [rt = Ref<RectTransform>(bubble.GetComponent<RectTransform>())](float t) {
+            if (rt)
+                rt->anchoredPosition = KorvelUtils::Vector2Utils::InterpolateCubicBezier(
+                    {-520, -60}, {-700, 260}, {-250, 420}, {-460, 800}, t);
+        });
 
     GameObject& menuObj = GameObject::Create("MainMenu");
     auto& menu = menuObj.AddComponent<MainMenu>();

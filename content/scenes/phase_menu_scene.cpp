@@ -41,9 +41,11 @@ void BuildPhaseMenu() {
         {{"Lavar as mãos", "Lave as mãos em nove passos, durante pelo menos 20 segundos."},
          {"Como jogar", "Esfregue o ponto laranja à volta do desenho com o dedo.\nCada volta conta!"}},
         {{"Espirro e máscara", "Quem espirra sem proteção deixa germes no chão."},
-         {"Como jogar", "Toque em quem vai espirrar para o ajudar,\nou arraste uma máscara até à cara da pessoa."}},
+         {"Como jogar",
+          "Toque em quem vai espirrar para o ajudar,\nou arraste uma máscara até à cara da pessoa."}},
         {{"Distanciamento", "Quando as pessoas ficam perto demais, o relógio do par corre."},
-         {"Como jogar", "Arraste as pessoas para longe umas das outras.\nToque duas vezes para pôr a máscara."}}};
+         {"Como jogar",
+          "Arraste as pessoas para longe umas das outras.\nToque duas vezes para pôr a máscara."}}};
     float x = -400;
     std::vector<Button*> buttons;
     for (const Choice& c : choices) {
@@ -66,8 +68,9 @@ void BuildPhaseMenu() {
     // Made after the buttons so that they draw over them.
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const Choice& c = choices[i];
-        GameObject& tutorial = UiKit::TutorialPages(root, std::string(c.name) + " Tutorial", tutorials[i], c.color,
-                                                    Bind(&manager, &Scene_Manager::Load_level, c.scene));
+        GameObject& tutorial =
+            UiKit::TutorialPages(root, std::string(c.name) + " Tutorial", tutorials[i], c.color,
+                                 Bind(&manager, &Scene_Manager::Load_level, c.scene));
         buttons[i]->onClick.AddListener([t = Ref<GameObject>(&tutorial)] {
             if (!t) return;
             t->SetActive(true);

@@ -5,7 +5,6 @@
 
 #include "content/art_library.hpp"
 #include "content/scenes/scenes.hpp"
-#include "game/shell/best_score.hpp"
 #include "content/scenes/sneeze_hud.hpp"
 #include "content/scenes/sneeze_people.hpp"
 #include "content/scenes/ui_kit.hpp"
@@ -16,6 +15,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/bind.hpp"
 #include "game/shell/actions.hpp"
+#include "game/shell/best_score.hpp"
 #include "game/shell/ui_object_selector.hpp"
 #include "game/sneeze/controller.hpp"
 #include "game/sneeze/mask_drag_handler.hpp"

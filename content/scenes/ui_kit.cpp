@@ -150,8 +150,9 @@ GameObject& QuitButton(Transform& canvas, Vector2 anchor, Vector2 position) {
     return go;
 }
 
-GameObject& TutorialPages(Transform& canvas, std::string name, const std::vector<std::pair<std::string, std::string>>& pages,
-                          Color color, std::function<void()> onDone) {
+GameObject& TutorialPages(Transform& canvas, std::string name,
+                          const std::vector<std::pair<std::string, std::string>>& pages, Color color,
+                          std::function<void()> onDone) {
     GameObject& overlay = FullPanel(canvas, std::move(name), Theme::Shade);
     GameObject& card = Panel(overlay.GetTransform(), "Card", {0.5f, 0.5f}, {0, 0}, {900, 520}, Theme::Cream,
                              ArtLibrary::Get("ui/panel", 440));
@@ -159,13 +160,15 @@ GameObject& TutorialPages(Transform& canvas, std::string name, const std::vector
     for (std::size_t i = 0; i < pages.size(); ++i) {
         GameObject& page = GameObject::Create("Page" + std::to_string(i + 1), &card.GetTransform());
         page.AddComponent<RectTransform>().Stretch();
-        Label(page.GetTransform(), "PageTitle", pages[i].first, {0.5f, 1.0f}, {0, -80}, {800, 70}, 46, Theme::Navy, true);
-        Label(page.GetTransform(), "PageText", pages[i].second, {0.5f, 0.5f}, {0, 20}, {800, 200}, 32, Theme::Navy);
+        Label(page.GetTransform(), "PageTitle", pages[i].first, {0.5f, 1.0f}, {0, -80}, {800, 70}, 46,
+              Theme::Navy, true);
+        Label(page.GetTransform(), "PageText", pages[i].second, {0.5f, 0.5f}, {0, 20}, {800, 200}, 32,
+              Theme::Navy);
         page.SetActive(i == 0);
         list.goList.push_back(&page);
     }
-    Button& next = TextButton(card.GetTransform(), "TutorialNextButton", "Próximo", {0.5f, 0.0f}, {0, 80}, {300, 84},
-                              color, 34);
+    Button& next = TextButton(card.GetTransform(), "TutorialNextButton", "Próximo", {0.5f, 0.0f}, {0, 80},
+                              {300, 84}, color, 34);
     next.onClick.AddListener(Bind(&list, &UIList::GotoNextUI));
     list.StartGame.AddListener([o = Ref<GameObject>(&overlay)] {
         if (o) o->SetActive(false);

@@ -38,22 +38,24 @@ GameObject& Canvas(std::string name, int sortingOrder = 0);
 GameObject& Panel(Transform& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size,
                   Color color, std::shared_ptr<Sprite> sprite = nullptr);
 /// A panel that fills its parent.
-GameObject& FullPanel(Transform& parent, std::string name, Color color, std::shared_ptr<Sprite> sprite = nullptr);
+GameObject& FullPanel(Transform& parent, std::string name, Color color,
+                      std::shared_ptr<Sprite> sprite = nullptr);
 /// A caption.
 Text& Label(Transform& parent, std::string name, std::string content, Vector2 anchor, Vector2 position,
-            Vector2 size, int fontSize, Color color, bool bold = false, TextAnchor align = TextAnchor::MiddleCenter);
+            Vector2 size, int fontSize, Color color, bool bold = false,
+            TextAnchor align = TextAnchor::MiddleCenter);
 /// A button with a caption; `onClick` is wired by the caller.
 Button& TextButton(Transform& parent, std::string name, std::string caption, Vector2 anchor, Vector2 position,
                    Vector2 size, Color color, int fontSize = 34);
 /// A round button showing a white icon ("ui/icon_back") on a coloured disc.
-Button& IconButton(Transform& parent, std::string name, const std::string& icon, Vector2 anchor, Vector2 position,
-                   float diameter, Color color);
+Button& IconButton(Transform& parent, std::string name, const std::string& icon, Vector2 anchor,
+                   Vector2 position, float diameter, Color color);
 /// A full-screen backdrop picture ("backdrops/menu_background"), 1560 x 720 reference pixels,
 /// centred so that a wide phone screen is filled and a narrower one shows its middle.
 GameObject& Backdrop(Transform& canvas, const std::string& picture);
 /// A picture keeping its aspect inside a rectangle.
-GameObject& Picture(Transform& parent, std::string name, const std::string& picture, Vector2 anchor, Vector2 position,
-                    Vector2 size);
+GameObject& Picture(Transform& parent, std::string name, const std::string& picture, Vector2 anchor,
+                    Vector2 position, Vector2 size);
 /// The sound switch (master volume on and off), top right unless placed otherwise.
 GameObject& SoundSwitch(Transform& canvas, Vector2 anchor = {1, 1}, Vector2 position = {-70, -70});
 /// A quit button, shown only where the platform has one (the desktop build).
@@ -61,8 +63,9 @@ GameObject& QuitButton(Transform& canvas, Vector2 anchor, Vector2 position);
 /// Pages shown one after another on a card (a UIList), each a title and a text; the button
 /// ("TutorialNextButton") turns the page and, after the last, hides the card and calls `onDone`.
 /// The card starts hidden.
-GameObject& TutorialPages(Transform& canvas, std::string name, const std::vector<std::pair<std::string, std::string>>& pages,
-                          Color color, std::function<void()> onDone);
+GameObject& TutorialPages(Transform& canvas, std::string name,
+                          const std::vector<std::pair<std::string, std::string>>& pages, Color color,
+                          std::function<void()> onDone);
 /// A looping music source that starts with the scene.
 GameObject& Music(const std::shared_ptr<AudioClip>& clip, float volume = 0.5f);
 /// The fade overlay: a full-screen image with FadeMGMT and an animator whose "Fade" parameter fades

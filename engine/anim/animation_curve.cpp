@@ -9,7 +9,8 @@ AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(key
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { Sort(); }
 
 void AnimationCurve::Sort() {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -29,14 +30,16 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float v) {
 
 const Keyframe& AnimationCurve::operator[](int i) const {
     if (i < 0 || i >= length())
-        throw std::out_of_range("AnimationCurve: key " + std::to_string(i) + " outside the " + std::to_string(length()) + " keys");
+        throw std::out_of_range("AnimationCurve: key " + std::to_string(i) + " outside the " +
+                                std::to_string(length()) + " keys");
     return keys_[static_cast<std::size_t>(i)];
 }
 
 int AnimationCurve::AddKey(Keyframe k) {
     for (const auto& e : keys_)
         if (e.time == k.time) return -1;
-    auto it = std::upper_bound(keys_.begin(), keys_.end(), k, [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    auto it = std::upper_bound(keys_.begin(), keys_.end(), k,
+                               [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     it = keys_.insert(it, k);
     return static_cast<int>(it - keys_.begin());
 }
@@ -65,7 +68,10 @@ float SolveBezierU(float x0, float x1, float x2, float x3, float t) {
         u = (lo + hi) * 0.5f;
         float a = 1 - u;
         float x = a * a * a * x0 + 3 * a * a * u * x1 + 3 * a * u * u * x2 + u * u * u * x3;
-        if (x < t) lo = u; else hi = u;
+        if (x < t)
+            lo = u;
+        else
+            hi = u;
     }
     return u;
 }
@@ -75,7 +81,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    auto it = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    auto it = std::upper_bound(keys_.begin(), keys_.end(), time,
+                               [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& b = *it;
     const Keyframe& a = *(it - 1);
     float dt = b.time - a.time;

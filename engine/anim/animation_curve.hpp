@@ -14,12 +14,13 @@ struct Keyframe {
     bool weighted = false;
 
     constexpr Keyframe() = default;
-    constexpr Keyframe(float t, float v, float inT = 0, float outT = 0) : time(t), value(v), inTangent(inT), outTangent(outT) {}
+    constexpr Keyframe(float t, float v, float inT = 0, float outT = 0)
+        : time(t), value(v), inTangent(inT), outTangent(outT) {}
     constexpr bool operator==(const Keyframe&) const = default;
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     AnimationCurve(std::initializer_list<Keyframe> keys);
     explicit AnimationCurve(std::vector<Keyframe> keys);
@@ -42,7 +43,7 @@ public:
     [[nodiscard]] const Keyframe& operator[](int i) const;
     bool operator==(const AnimationCurve&) const = default;
 
-private:
+  private:
     void Sort();
     std::vector<Keyframe> keys_;
 };

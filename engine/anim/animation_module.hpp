@@ -3,6 +3,6 @@
 
 /// Advances every enabled animator once per frame.
 class AnimationModule final : public EngineModule {
-public:
+  public:
     void Animate(float dt) override;
 };

@@ -13,7 +13,9 @@ void Animator::AddTrigger(std::string name) { params_[std::move(name)] = {Kind::
 void Animator::AddInteger(std::string name, int initial) {
     params_[std::move(name)] = {Kind::Int, static_cast<float>(initial), static_cast<float>(initial)};
 }
-void Animator::AddFloat(std::string name, float initial) { params_[std::move(name)] = {Kind::Float, initial, initial}; }
+void Animator::AddFloat(std::string name, float initial) {
+    params_[std::move(name)] = {Kind::Float, initial, initial};
+}
 
 void Animator::AddState(std::string name, AnimationClip clip, float speed) {
     if (defaultState_.empty()) defaultState_ = name;
@@ -27,8 +29,8 @@ Animator::Param* Animator::Find(std::string_view name, Kind kind, const char* op
 const Animator::Param* Animator::Find(std::string_view name, Kind kind, const char* op) const {
     auto it = params_.find(name);
     if (it == params_.end() || it->second.kind != kind) {
-        Log::Warning("Animator on '" + GetGameObject().Name() + "': " + op + ": no parameter \"" + std::string(name) +
-                     "\" of that kind");
+        Log::Warning("Animator on '" + GetGameObject().Name() + "': " + op + ": no parameter \"" +
+                     std::string(name) + "\" of that kind");
         return nullptr;
     }
     return &it->second;
@@ -73,12 +75,18 @@ bool Animator::Holds(const Condition& c) const {
     if (it == params_.end()) return false;
     float v = it->second.value;
     switch (c.mode) {
-        case Mode::If: return v != 0.0f;
-        case Mode::IfNot: return v == 0.0f;
-        case Mode::Greater: return v > c.threshold;
-        case Mode::Less: return v < c.threshold;
-        case Mode::Equals: return v == c.threshold;
-        case Mode::NotEqual: return v != c.threshold;
+        case Mode::If:
+            return v != 0.0f;
+        case Mode::IfNot:
+            return v == 0.0f;
+        case Mode::Greater:
+            return v > c.threshold;
+        case Mode::Less:
+            return v < c.threshold;
+        case Mode::Equals:
+            return v == c.threshold;
+        case Mode::NotEqual:
+            return v != c.threshold;
     }
     return false;
 }
@@ -94,7 +102,8 @@ void Animator::Enter(const std::string& state) {
 
 void Animator::Play(std::string_view state) {
     if (states_.find(state) == states_.end()) {
-        Log::Warning("Animator on '" + GetGameObject().Name() + "': Play: no state \"" + std::string(state) + "\"");
+        Log::Warning("Animator on '" + GetGameObject().Name() + "': Play: no state \"" + std::string(state) +
+                     "\"");
         return;
     }
     Enter(std::string(state));
@@ -112,7 +121,8 @@ void Animator::Advance(float dt) {
         if (!tr.from.empty() && tr.from != current_) continue;
         if (tr.to == current_ && tr.from.empty()) continue;
         if (tr.hasExitTime && NormalizedTime() < tr.exitTime) continue;
-        bool ok = std::all_of(tr.conditions.begin(), tr.conditions.end(), [&](const Condition& c) { return Holds(c); });
+        bool ok = std::all_of(tr.conditions.begin(), tr.conditions.end(),
+                              [&](const Condition& c) { return Holds(c); });
         if (!ok) continue;
         for (const Condition& c : tr.conditions)
             if (auto it = params_.find(c.parameter); it != params_.end() && it->second.kind == Kind::Trigger)

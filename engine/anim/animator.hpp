@@ -17,7 +17,7 @@ struct AnimationClip {
     };
     struct Event {
         float time = 0;
-        std::string name;                // the operation it calls, for log lines
+        std::string name;  // the operation it calls, for log lines
         std::function<void()> call;
     };
     std::string name;
@@ -37,7 +37,7 @@ struct AnimationClip {
 };
 
 class Animator final : public Component {
-public:
+  public:
     enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
     struct Condition {
         std::string parameter;
@@ -86,7 +86,7 @@ public:
     void OnDisable() override;
     [[nodiscard]] static const std::vector<Animator*>& All() { return all_; }
 
-private:
+  private:
     enum class Kind { Bool, Trigger, Int, Float };
     struct Param {
         Kind kind;

@@ -49,11 +49,17 @@ Color Color::HSVToRGB(float h, float s, float v) {
     float q = v * (1.0f - s * f);
     float t = v * (1.0f - s * (1.0f - f));
     switch (i) {
-        case 0: return {v, t, p, 1};
-        case 1: return {q, v, p, 1};
-        case 2: return {p, v, t, 1};
-        case 3: return {p, q, v, 1};
-        case 4: return {t, p, v, 1};
-        default: return {v, p, q, 1};
+        case 0:
+            return {v, t, p, 1};
+        case 1:
+            return {q, v, p, 1};
+        case 2:
+            return {p, v, t, 1};
+        case 3:
+            return {p, q, v, 1};
+        case 4:
+            return {t, p, v, 1};
+        default:
+            return {v, p, q, 1};
     }
 }

@@ -16,8 +16,8 @@ struct Color {
     static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1}; }
     /// From 8-bit channels, the way art tools write colours.
     static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
-        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-                static_cast<float>(a) / 255.0f};
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
     }
 
     constexpr bool operator==(const Color&) const = default;

@@ -6,7 +6,7 @@
 
 template <typename... Args>
 class GameEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     void AddListener(Listener l) { listeners_.push_back(std::move(l)); }
@@ -19,6 +19,6 @@ public:
             if (l) l(args...);
     }
 
-private:
+  private:
     std::vector<Listener> listeners_;
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 class Log {
-public:
+  public:
     static void Info(std::string_view line);
     static void Warning(std::string_view line);
     static void Error(std::string_view line);
@@ -17,6 +17,6 @@ public:
     /// How many lines contain `text`; tests use it.
     static int CountContaining(std::string_view text);
 
-private:
+  private:
     static void Add(std::string line, bool toStderr);
 };

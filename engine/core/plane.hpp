@@ -12,7 +12,11 @@ struct Plane {
     }
     Plane(Vector3 inNormal, float d) : normal(inNormal.normalized()), distance(d) {}
     /// dot(normal, p) + distance; no tolerance.
-    [[nodiscard]] constexpr float GetDistanceToPoint(Vector3 p) const { return Vector3::Dot(normal, p) + distance; }
+    [[nodiscard]] constexpr float GetDistanceToPoint(Vector3 p) const {
+        return Vector3::Dot(normal, p) + distance;
+    }
     [[nodiscard]] constexpr bool GetSide(Vector3 p) const { return GetDistanceToPoint(p) > 0.0f; }
-    [[nodiscard]] constexpr Vector3 ClosestPointOnPlane(Vector3 p) const { return p - normal * GetDistanceToPoint(p); }
+    [[nodiscard]] constexpr Vector3 ClosestPointOnPlane(Vector3 p) const {
+        return p - normal * GetDistanceToPoint(p);
+    }
 };

@@ -42,12 +42,15 @@ Vector3 Quaternion::eulerAngles() const {
     if (std::fabs(sinX) > 0.99999f) {
         // Gimbal lock: put all of the remaining turn into Y.
         ax = std::copysign(90.0f, sinX);
-        ay = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * Mathf::Rad2Deg;
+        ay = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) *
+             Mathf::Rad2Deg;
         az = 0.0f;
     } else {
         ax = std::asin(sinX) * Mathf::Rad2Deg;
-        ay = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * Mathf::Rad2Deg;
-        az = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * Mathf::Rad2Deg;
+        ay = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) *
+             Mathf::Rad2Deg;
+        az = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) *
+             Mathf::Rad2Deg;
     }
     return {Wrap360(ax), Wrap360(ay), Wrap360(az)};
 }
@@ -109,7 +112,9 @@ Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
     return r.normalized();
 }
 
-Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     a = a.normalized();
@@ -127,7 +132,9 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
         .normalized();
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
     float angle = Angle(from, to);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class Random {
-public:
+  public:
     /// Restarts the shared generator from `seed`.
     static void InitState(std::uint64_t seed);
     /// Uniform integer in [min, max); an empty range (max <= min) gives min.
@@ -16,6 +16,6 @@ public:
     /// Raw 32 bits, for code that builds its own draws.
     static std::uint32_t NextUInt();
 
-private:
+  private:
     static inline std::uint64_t state_ = 0x853c49e6748fea9bULL;
 };

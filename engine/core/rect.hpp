@@ -25,8 +25,16 @@ struct Rect {
     [[nodiscard]] constexpr float xMax() const { return x + width; }
     [[nodiscard]] constexpr float yMax() const { return y + height; }
     /// Setting xMin keeps xMax where it is.
-    constexpr void SetXMin(float v) { float mx = x + width; x = v; width = mx - x; }
-    constexpr void SetYMin(float v) { float my = y + height; y = v; height = my - y; }
+    constexpr void SetXMin(float v) {
+        float mx = x + width;
+        x = v;
+        width = mx - x;
+    }
+    constexpr void SetYMin(float v) {
+        float my = y + height;
+        y = v;
+        height = my - y;
+    }
     /// Setting xMax keeps x where it is.
     constexpr void SetXMax(float v) { width = v - x; }
     constexpr void SetYMax(float v) { height = v - y; }

@@ -2,7 +2,7 @@
 // Engine time, written by the frame loop and read everywhere.
 
 class Time {
-public:
+  public:
     /// Seconds the current frame covers.
     static float deltaTime() { return deltaTime_; }
     /// Seconds one physics step covers (0.02 by default).
@@ -23,7 +23,7 @@ public:
     /// While physics steps run, deltaTime reads the fixed step.
     static void SetDeltaTime(float dt) { deltaTime_ = dt; }
 
-private:
+  private:
     static inline float deltaTime_ = 0;
     static inline float fixedDeltaTime_ = 0.02f;
     static inline double time_ = 0;

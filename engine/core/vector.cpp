@@ -12,14 +12,18 @@ float UnsignedAngle(float dot, float sqrA, float sqrB) {
 }
 }  // namespace
 
-float Vector2::Angle(Vector2 a, Vector2 b) { return UnsignedAngle(Dot(a, b), a.sqrMagnitude(), b.sqrMagnitude()); }
+float Vector2::Angle(Vector2 a, Vector2 b) {
+    return UnsignedAngle(Dot(a, b), a.sqrMagnitude(), b.sqrMagnitude());
+}
 
 float Vector2::SignedAngle(Vector2 a, Vector2 b) {
     float angle = Angle(a, b);
     return (a.x * b.y - a.y * b.x) >= 0.0f ? angle : -angle;
 }
 
-float Vector3::Angle(Vector3 a, Vector3 b) { return UnsignedAngle(Dot(a, b), a.sqrMagnitude(), b.sqrMagnitude()); }
+float Vector3::Angle(Vector3 a, Vector3 b) {
+    return UnsignedAngle(Dot(a, b), a.sqrMagnitude(), b.sqrMagnitude());
+}
 
 float Vector3::SignedAngle(Vector3 a, Vector3 b, Vector3 axis) {
     float angle = Angle(a, b);

@@ -107,7 +107,9 @@ struct Vector3 {
         return m > 1e-5f ? *this / m : zero();
     }
 
-    [[nodiscard]] static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    [[nodiscard]] static constexpr float Dot(Vector3 a, Vector3 b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     [[nodiscard]] static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
@@ -126,7 +128,9 @@ struct Vector3 {
         if (m <= maxDelta || m == 0.0f) return target;
         return cur + d / m * maxDelta;
     }
-    [[nodiscard]] static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    [[nodiscard]] static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     [[nodiscard]] static constexpr Vector3 Min(Vector3 a, Vector3 b) {
         return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
     }
@@ -141,7 +145,9 @@ struct Vector3 {
     [[nodiscard]] static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
         return v - Project(v, planeNormal);
     }
-    [[nodiscard]] static Vector3 Reflect(Vector3 dir, Vector3 normal) { return dir - normal * (2.0f * Dot(dir, normal)); }
+    [[nodiscard]] static Vector3 Reflect(Vector3 dir, Vector3 normal) {
+        return dir - normal * (2.0f * Dot(dir, normal));
+    }
     /// Unsigned angle in degrees: sqrt(|a|^2 |b|^2) below 1e-15 gives 0; arccos is taken in double
     /// on the clamped single-precision cosine and rounded back to float before the degree conversion.
     [[nodiscard]] static float Angle(Vector3 a, Vector3 b);

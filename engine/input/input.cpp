@@ -20,7 +20,9 @@ std::vector<InputEvent> Input::BeginFrame() {
     queue_.clear();
     for (const InputEvent& e : events) {
         switch (e.type) {
-            case InputEvent::Type::Move: position_ = e.position; break;
+            case InputEvent::Type::Move:
+                position_ = e.position;
+                break;
             case InputEvent::Type::Down:
                 position_ = e.position;
                 if (Valid(e.button) && !held_[e.button]) down_[e.button] = true, held_[e.button] = true;
@@ -29,8 +31,12 @@ std::vector<InputEvent> Input::BeginFrame() {
                 position_ = e.position;
                 if (Valid(e.button) && held_[e.button]) up_[e.button] = true, held_[e.button] = false;
                 break;
-            case InputEvent::Type::KeyDown: keysDown_.push_back(e.key); break;
-            default: app.push_back(e); break;
+            case InputEvent::Type::KeyDown:
+                keysDown_.push_back(e.key);
+                break;
+            default:
+                app.push_back(e);
+                break;
         }
     }
     return app;

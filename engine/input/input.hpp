@@ -14,11 +14,11 @@ struct InputEvent {
     Vector2 position{};  // for pointer events
     int button = 0;      // 0 primary, 1 secondary, 2 middle
     Key key = Key::F1;
-    bool flag = false;   // focus gained / paused
+    bool flag = false;  // focus gained / paused
 };
 
 class Input {
-public:
+  public:
     /// Went down this frame.
     static bool GetMouseButtonDown(int button);
     /// Is held; this includes the frame in which it went down.
@@ -44,7 +44,7 @@ public:
     static std::vector<InputEvent> BeginFrame();
     static void Reset();
 
-private:
+  private:
     static inline bool held_[3] = {false, false, false};
     static inline bool down_[3] = {false, false, false};
     static inline bool up_[3] = {false, false, false};

@@ -7,10 +7,17 @@ void InputModule::Poll() {
     Engine& e = Engine::Current();
     for (const InputEvent& ev : Input::BeginFrame()) {
         switch (ev.type) {
-            case InputEvent::Type::Focus: e.SendApplicationFocus(ev.flag); break;
-            case InputEvent::Type::Pause: e.SendApplicationPause(ev.flag); break;
-            case InputEvent::Type::Quit: e.RequestQuit(); break;
-            default: break;
+            case InputEvent::Type::Focus:
+                e.SendApplicationFocus(ev.flag);
+                break;
+            case InputEvent::Type::Pause:
+                e.SendApplicationPause(ev.flag);
+                break;
+            case InputEvent::Type::Quit:
+                e.RequestQuit();
+                break;
+            default:
+                break;
         }
     }
 }

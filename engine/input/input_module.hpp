@@ -3,6 +3,6 @@
 #include "engine/scene/engine_module.hpp"
 
 class InputModule final : public EngineModule {
-public:
+  public:
     void Poll() override;
 };

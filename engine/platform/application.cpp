@@ -40,7 +40,8 @@ const std::string& Application::persistentDataPath() {
         if (char* p = SDL_GetPrefPath("Korvel", "Hygiene")) {
             g_dataPath = p;
             SDL_free(p);
-            while (!g_dataPath.empty() && (g_dataPath.back() == '/' || g_dataPath.back() == '\\')) g_dataPath.pop_back();
+            while (!g_dataPath.empty() && (g_dataPath.back() == '/' || g_dataPath.back() == '\\'))
+                g_dataPath.pop_back();
         } else {
             g_dataPath = (std::filesystem::temp_directory_path() / "hygiene").string();
         }

@@ -6,7 +6,7 @@
 enum class RuntimePlatform { Editor = 0, Android = 1, IOS = 2, Web = 3, Standalone = 4 };
 
 class Application {
-public:
+  public:
     /// Asks the engine to stop after the current frame.
     static void Quit();
     /// The requested frame rate; -1 means as fast as the platform allows.
@@ -22,7 +22,7 @@ public:
     static void SetPersistentDataPath(std::string path);
     static void Reset() { targetFrameRate_ = -1, vSyncCount_ = 1; }
 
-private:
+  private:
     static inline int targetFrameRate_ = -1;
     static inline int vSyncCount_ = 1;
 };

@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 
 class Report {
-public:
+  public:
     /// Sets the results of one mini-game ("handwashing", "sneeze", "distancing").
     static void SetScore(const std::string& game, nlohmann::json value) { scores_[game] = std::move(value); }
     static const std::map<std::string, nlohmann::json>& Scores() { return scores_; }
     static void Clear() { scores_.clear(); }
 
-private:
+  private:
     static inline std::map<std::string, nlohmann::json> scores_;
 };

@@ -8,7 +8,8 @@
 
 float Camera::Aspect() const {
     if (aspect_ > 0) return aspect_;
-    return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 1.0f;
+    return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
+                                : 1.0f;
 }
 
 Camera* Camera::main() {
@@ -32,8 +33,8 @@ Vector2 Camera::HalfExtentsAt(float depth) const {
 Vector3 Camera::ViewportToWorldPoint(Vector3 vp) const {
     Vector2 half = HalfExtentsAt(vp.z);
     const Transform& t = GetTransform();
-    return t.Position() + t.Right() * ((vp.x * 2.0f - 1.0f) * half.x) + t.Up() * ((vp.y * 2.0f - 1.0f) * half.y) +
-           t.Forward() * vp.z;
+    return t.Position() + t.Right() * ((vp.x * 2.0f - 1.0f) * half.x) +
+           t.Up() * ((vp.y * 2.0f - 1.0f) * half.y) + t.Forward() * vp.z;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

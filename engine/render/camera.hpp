@@ -8,7 +8,7 @@
 #include "engine/scene/component.hpp"
 
 class Camera final : public Component {
-public:
+  public:
     bool orthographic = true;
     /// Half the view height in world units (orthographic).
     float orthographicSize = 5.0f;
@@ -42,7 +42,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     float aspect_ = 0;
     static inline std::vector<Camera*> all_;
 };

@@ -16,8 +16,8 @@ auto Bind(C* target, R (C::*method)(A...)) {
 /// A listener calling `method` on `target` with constant arguments fixed in scene data
 /// (`Bind(&menu, &Scene_Manager::Load_level, 3)`), ignoring the event's own arguments.
 template <typename C, typename R, typename... A, typename... V>
-    requires(sizeof...(V) == sizeof...(A) && sizeof...(V) > 0)
-auto Bind(C* target, R (C::*method)(A...), V... constants) {
+requires(sizeof...(V) == sizeof...(A) && sizeof...(V) > 0) auto Bind(C* target, R (C::*method)(A...),
+                                                                     V... constants) {
     return [ref = Ref<C>(target), method, constants...](auto&&...) {
         if (C* t = ref.Get()) (t->*method)(constants...);
     };

@@ -17,7 +17,8 @@ std::string_view Component::TypeName() const {
     auto it = names.find(&ti);
     if (it == names.end()) {
         int status = 0;
-        std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(ti.name(), nullptr, nullptr, &status), std::free);
+        std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(ti.name(), nullptr, nullptr, &status),
+                                                 std::free);
         it = names.emplace(&ti, status == 0 && d ? d.get() : ti.name()).first;
     }
     return it->second;
@@ -29,7 +30,9 @@ void Component::SetEnabled(bool e) {
     if (gameObject_) Engine::Current().Refresh(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy();
+}
 
 Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
 

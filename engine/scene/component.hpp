@@ -2,9 +2,9 @@
 // Component: a behaviour on a scene object. It overrides the hooks it needs; the engine calls them
 // in the order of the frame (see engine.hpp).
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
-#include <map>
 #include <vector>
 
 #include "engine/scene/object.hpp"
@@ -16,7 +16,7 @@ class Collider2D;
 struct Collision2D;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override = default;
 
     // ---- Lifecycle hooks -------------------------------------------------------------------------
@@ -83,10 +83,10 @@ public:
     void StartRoutine(Routine routine);
     void StopAllRoutines();
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;

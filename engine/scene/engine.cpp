@@ -56,8 +56,8 @@ int Engine::FindScene(std::string_view name) const {
 
 bool Engine::LoadNow(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
-        Log::Error("LoadScene: no scene with build index " + std::to_string(buildIndex) + " (the build list has " +
-                   std::to_string(buildList_.size()) + ")");
+        Log::Error("LoadScene: no scene with build index " + std::to_string(buildIndex) +
+                   " (the build list has " + std::to_string(buildList_.size()) + ")");
         return false;
     }
     ApplyLoad(buildIndex);
@@ -66,9 +66,9 @@ bool Engine::LoadNow(int buildIndex) {
 
 void Engine::RequestLoad(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
-        Log::Error("LoadScene: no scene with build index " + std::to_string(buildIndex) + " (the build list has " +
-                   std::to_string(buildList_.size()) + "); staying in '" + active_->Name() + "'" +
-                   RunningHookSuffix());
+        Log::Error("LoadScene: no scene with build index " + std::to_string(buildIndex) +
+                   " (the build list has " + std::to_string(buildList_.size()) + "); staying in '" +
+                   active_->Name() + "'" + RunningHookSuffix());
         return;
     }
     pendingLoad_ = buildIndex;
@@ -97,7 +97,8 @@ void Engine::ApplyLoad(int index) {
     visited_.push_back(active_->Name());
     BeginBuild();
     try {
-        if (buildList_[static_cast<std::size_t>(index)].build) buildList_[static_cast<std::size_t>(index)].build();
+        if (buildList_[static_cast<std::size_t>(index)].build)
+            buildList_[static_cast<std::size_t>(index)].build();
     } catch (const std::exception& e) {
         Log::Error("Scene '" + active_->Name() + "' failed to build: " + e.what());
     }
@@ -284,7 +285,8 @@ void Engine::FlushDestroys() {
         for (GameObject* g : objs) {
             bool parentPending = false;
             for (Transform* p = g->transform_->parent_; p; p = p->parent_)
-                if (std::find(objs.begin(), objs.end(), &p->GetGameObject()) != objs.end()) parentPending = true;
+                if (std::find(objs.begin(), objs.end(), &p->GetGameObject()) != objs.end())
+                    parentPending = true;
             if (!parentPending) DestroyNow(*g);
         }
     }
@@ -322,14 +324,17 @@ void Engine::RunDueInvokes() {
         due.push_back(std::move(p));
         return true;
     });
-    std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+    std::sort(due.begin(), due.end(),
+              [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     inInvokePass_ = true;
     cancelledThisPass_.clear();
     for (auto& p : due) {
         Component* c = p.target.Get();
         if (!c || c->IsDestroyPending()) continue;
         // A call cancelled by an earlier call of this same pass must not run.
-        if (std::any_of(cancelledThisPass_.begin(), cancelledThisPass_.end(), [&](auto* x) { return x == c; })) continue;
+        if (std::any_of(cancelledThisPass_.begin(), cancelledThisPass_.end(),
+                        [&](auto* x) { return x == c; }))
+            continue;
         Guard(c, ("Invoke(\"" + p.name + "\")").c_str(), [&] { c->CallByName(p.name); });
     }
     inInvokePass_ = false;
@@ -339,7 +344,8 @@ void Engine::RunDueInvokes() {
 void Engine::StartRoutine(Component* owner, Routine r) {
     if (r.Done()) return;
     if (owner && (!owner->gameObject_ || !owner->gameObject_->ActiveInHierarchy())) {
-        Log::Error(std::string(owner->TypeName()) + ".StartRoutine: its object is inactive; the routine does not start");
+        Log::Error(std::string(owner->TypeName()) +
+                   ".StartRoutine: its object is inactive; the routine does not start");
         return;
     }
     routines_.push_back({Ref<Component>(owner), owner != nullptr, std::move(r)});

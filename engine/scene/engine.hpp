@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/engine_module.hpp"
@@ -22,7 +22,7 @@ struct SceneEntry {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(std::vector<SceneEntry> buildList = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -118,7 +118,7 @@ public:
     void StartRoutine(Component* owner, Routine r);
     void StopRoutines(const Component& c);
 
-private:
+  private:
     struct PendingInvoke {
         Ref<Component> target;
         std::string name;

@@ -4,7 +4,7 @@
 class GameObject;
 
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
     /// 1. Read the platform: pointer, keys, window.
     virtual void Poll() {}

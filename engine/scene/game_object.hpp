@@ -12,7 +12,7 @@
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     /// Creates an empty object (with its transform) in the scene being built or played.
     static GameObject& Create(std::string name, Transform* parent = nullptr);
     /// The first active object with that name in the active scene; nullptr when none.
@@ -85,7 +85,7 @@ public:
     void MarkDontDestroyOnLoad();
     [[nodiscard]] int RootIndex() const;
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Scene;

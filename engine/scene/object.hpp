@@ -15,12 +15,12 @@ struct ObjectCell {
 
 /// Raised when code reads through a reference whose target is missing or destroyed.
 class MissingReferenceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Object {
-public:
+  public:
     Object() : cell_(std::make_shared<ObjectCell>(ObjectCell{this})) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -32,26 +32,25 @@ public:
     [[nodiscard]] bool IsDestroyPending() const { return destroyPending_; }
     [[nodiscard]] const std::shared_ptr<ObjectCell>& Cell() const { return cell_; }
 
-protected:
+  protected:
     friend class Engine;
     friend class GameObject;
     bool destroyPending_ = false;
 
-private:
+  private:
     std::string name_;
     std::shared_ptr<ObjectCell> cell_;
 };
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: an empty reference reads naturally as nullptr
     Ref(T* p) : ptr_(p), cell_(p ? p->Cell() : nullptr) {}  // NOLINT
     Ref(T& p) : Ref(&p) {}                                  // NOLINT
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.Get())) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.Get())) {}  // NOLINT
 
     /// The target, or nullptr when it is missing or destroyed.
     [[nodiscard]] T* Get() const { return cell_ && cell_->target ? ptr_ : nullptr; }
@@ -63,7 +62,7 @@ public:
     bool operator==(const T* p) const { return Get() == p; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
-private:
+  private:
     T& Checked() const {
         T* p = Get();
         if (!p) throw MissingReferenceError("a scene reference is missing or its target was destroyed");

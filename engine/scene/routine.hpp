@@ -6,13 +6,15 @@
 #include <utility>
 
 class Routine {
-public:
+  public:
     struct promise_type {
         std::function<bool()> waitUntil;
         double resumeAt = 0;  // game time; 0 with no predicate means "next frame"
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -51,7 +53,7 @@ public:
         if (p.error) std::rethrow_exception(std::exchange(p.error, nullptr));
     }
 
-private:
+  private:
     void Reset() {
         if (h_) h_.destroy();
         h_ = {};

@@ -7,7 +7,7 @@
 #include "engine/scene/game_object.hpp"
 
 class Scene {
-public:
+  public:
     Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
     [[nodiscard]] int BuildIndex() const { return buildIndex_; }
     [[nodiscard]] const std::string& Name() const { return name_; }
@@ -15,7 +15,7 @@ public:
     [[nodiscard]] const std::vector<GameObject*>& Roots() const { return roots_; }
     [[nodiscard]] std::size_t ObjectCount() const { return objects_.size(); }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     int buildIndex_;

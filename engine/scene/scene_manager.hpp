@@ -6,7 +6,7 @@
 #include "engine/scene/engine.hpp"
 
 class SceneManager {
-public:
+  public:
     static Scene& GetActiveScene() { return Engine::Current().ActiveScene(); }
     static void LoadScene(int buildIndex) { Engine::Current().RequestLoad(buildIndex); }
     static void LoadScene(std::string_view name) { Engine::Current().RequestLoad(name); }

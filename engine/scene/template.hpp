@@ -20,4 +20,5 @@ struct Template {
 /// returns, so the caller may then set fields; first-frame hooks come on a later frame.
 GameObject& Instantiate(const Template& t, Transform* parent = nullptr);
 /// Builds the template at a world position and rotation, not parented unless `parent` is given.
-GameObject& Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject& Instantiate(const Template& t, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);

@@ -9,11 +9,11 @@ void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p, Touch(); }
 void Transform::SetLocalRotation(Quaternion q) { localRotation_ = q, Touch(); }
 void Transform::SetLocalScale(Vector3 s) { localScale_ = s, Touch(); }
 
-Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-void Transform::SetPosition(Vector3 p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+Vector3 Transform::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
+
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::Rotation() const {
     return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
@@ -44,12 +44,15 @@ Vector3 Transform::TransformVector(Vector3 v) const {
     return parent_ ? parent_->TransformVector(local) : local;
 }
 
-void Transform::LookAt(Vector3 target, Vector3 up) { SetRotation(Quaternion::LookRotation(target - Position(), up)); }
+void Transform::LookAt(Vector3 target, Vector3 up) {
+    SetRotation(Quaternion::LookRotation(target - Position(), up));
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && (parent == this || parent->IsChildOf(*this)))
-        throw std::invalid_argument("SetParent: a transform cannot become a child of itself or of its own child");
+        throw std::invalid_argument(
+            "SetParent: a transform cannot become a child of itself or of its own child");
     Vector3 wp = Position();
     Quaternion wr = Rotation();
     Vector3 ws = LossyScale();
@@ -106,4 +109,6 @@ Transform* Transform::Find(std::string_view name) const {
     return nullptr;
 }
 
-unsigned long long Transform::Version() const { return version_ + (parent_ ? parent_->Version() * 1315423911ULL : 0); }
+unsigned long long Transform::Version() const {
+    return version_ + (parent_ ? parent_->Version() * 1315423911ULL : 0);
+}

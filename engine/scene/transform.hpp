@@ -7,7 +7,7 @@
 #include "engine/scene/component.hpp"
 
 class Transform final : public Component {
-public:
+  public:
     [[nodiscard]] std::string_view TypeName() const override { return "Transform"; }
 
     // Local space (relative to the parent).
@@ -38,7 +38,9 @@ public:
     [[nodiscard]] Vector3 InverseTransformPoint(Vector3 p) const;
     /// Local direction to world direction, rotation only.
     [[nodiscard]] Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
-    [[nodiscard]] Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(Rotation()) * d; }
+    [[nodiscard]] Vector3 InverseTransformDirection(Vector3 d) const {
+        return Quaternion::Inverse(Rotation()) * d;
+    }
     /// Local vector to world vector, scale included.
     [[nodiscard]] Vector3 TransformVector(Vector3 v) const;
     void Translate(Vector3 d) { SetPosition(Position() + d); }
@@ -63,7 +65,7 @@ public:
     /// Changes every time this transform or an ancestor moves; physics uses it to notice edits.
     [[nodiscard]] unsigned long long Version() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void Touch() { ++version_; }

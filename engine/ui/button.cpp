@@ -7,5 +7,8 @@ void Button::OnFrameTick(float) {
     Graphic* g = targetGraphic.Get();
     if (!g) g = GetComponent<Graphic>();
     if (!g) return;
-    g->tint = !interactable ? disabledColor : pressed ? pressedColor : hovered ? highlightedColor : normalColor;
+    g->tint = !interactable ? disabledColor
+              : pressed     ? pressedColor
+              : hovered     ? highlightedColor
+                            : normalColor;
 }

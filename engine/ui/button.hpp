@@ -8,7 +8,7 @@
 class Graphic;
 
 class Button : public Component {
-public:
+  public:
     GameEvent<> onClick;
     bool interactable = true;
     /// The graphic to tint; the image on the same object when not set.

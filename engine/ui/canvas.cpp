@@ -8,11 +8,14 @@ float Canvas::ScaleFactor() const {
     return referenceResolution.y > 0 ? static_cast<float>(Screen::height()) / referenceResolution.y : 1.0f;
 }
 
-Rect Canvas::ScreenRect() const { return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Rect Canvas::ScreenRect() const {
+    return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 std::vector<Canvas*> Canvas::All() {
     auto v = all_;
-    std::stable_sort(v.begin(), v.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(v.begin(), v.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return v;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/scene/component.hpp"
 
 class Canvas final : public Component {
-public:
+  public:
     Vector2 referenceResolution{1280, 720};
     /// Canvases with a higher order draw on top and receive the pointer first.
     int sortingOrder = 0;
@@ -22,6 +22,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     static inline std::vector<Canvas*> all_;
 };

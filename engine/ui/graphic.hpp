@@ -6,7 +6,7 @@
 class RectTransform;
 
 class Graphic : public Component {
-public:
+  public:
     /// Whether the element catches the pointer (and keeps it from the world behind).
     bool raycastTarget = true;
 
@@ -16,6 +16,6 @@ public:
     Color tint{1, 1, 1, 1};
     [[nodiscard]] RectTransform* GetRectTransform() const;
 
-protected:
+  protected:
     Color color_{1, 1, 1, 1};
 };

@@ -7,7 +7,7 @@
 class Sprite;
 
 class Image final : public Graphic {
-public:
+  public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
@@ -24,6 +24,6 @@ public:
     [[nodiscard]] std::shared_ptr<Sprite> GetSprite() const { return sprite; }
     void SetSprite(std::shared_ptr<Sprite> s) { sprite = std::move(s); }
 
-private:
+  private:
     float fillAmount_ = 1.0f;
 };

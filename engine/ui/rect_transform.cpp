@@ -46,12 +46,14 @@ Rect RectTransform::ScreenRect() const {
     Vector2 aMax = parent.position() + Vector2::Scale(parent.size(), anchorMax);
     // Parents' scales shrink fixed sizes and offsets too, so a scaled button keeps its label inside.
     Vector2 inherited{1, 1};
-    for (Transform* t = GetTransform().Parent(); t && !t->GetGameObject().GetComponent<Canvas>(); t = t->Parent())
+    for (Transform* t = GetTransform().Parent(); t && !t->GetGameObject().GetComponent<Canvas>();
+         t = t->Parent())
         inherited = Vector2::Scale(inherited, Vector2(t->LocalScale()));
     Vector3 ls = GetTransform().LocalScale();
     Vector2 size = (aMax - aMin) + Vector2::Scale(sizeDelta * scale, inherited);
     size = {size.x * ls.x, size.y * ls.y};
-    Vector2 pivotPos = aMin + Vector2::Scale(aMax - aMin, pivot) + Vector2::Scale(anchoredPosition * scale, inherited);
+    Vector2 pivotPos =
+        aMin + Vector2::Scale(aMax - aMin, pivot) + Vector2::Scale(anchoredPosition * scale, inherited);
     Vector2 min = pivotPos - Vector2::Scale(size, pivot);
     return {min.x, min.y, size.x, size.y};
 }

@@ -4,10 +4,20 @@
 
 #include "engine/ui/graphic.hpp"
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text final : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
     explicit Text(std::string content, int size = 32) : fontSize(size), text_(std::move(content)) {
         raycastTarget = false;
@@ -20,6 +30,6 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;
 
-private:
+  private:
     std::string text_;
 };

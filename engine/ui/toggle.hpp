@@ -3,7 +3,7 @@
 #include "engine/ui/button.hpp"
 
 class Toggle final : public Button {
-public:
+  public:
     GameEvent<bool> onValueChanged;
     /// Shown while on (a check mark, a "sound on" icon); hidden while off.
     Ref<GameObject> graphicOn;
@@ -18,7 +18,7 @@ public:
     void Click() override { SetIsOn(!isOn_); }
     void OnEnable() override { UpdateGraphics(); }
 
-private:
+  private:
     void UpdateGraphics();
     bool isOn_ = true;
 };

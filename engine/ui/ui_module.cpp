@@ -25,7 +25,8 @@ std::vector<Graphic*> UIModule::DrawOrder() {
 std::vector<Text*> UIModule::VisibleTexts() {
     std::vector<Text*> out;
     for (Graphic* g : DrawOrder())
-        if (auto* t = dynamic_cast<Text*>(g); t && !t->GetText().empty() && t->GetColor().a > 0) out.push_back(t);
+        if (auto* t = dynamic_cast<Text*>(g); t && !t->GetText().empty() && t->GetColor().a > 0)
+            out.push_back(t);
     return out;
 }
 

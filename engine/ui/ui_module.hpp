@@ -12,7 +12,7 @@ class Button;
 class Text;
 
 class UIModule final : public EngineModule {
-public:
+  public:
     void RoutePointer() override;
 
     /// Visible graphics in drawing order (back to front), across canvases.
@@ -22,7 +22,7 @@ public:
     /// The topmost graphic that catches the pointer at a screen point; nullptr when none.
     static Graphic* HitTest(Vector2 screenPoint);
 
-private:
+  private:
     Ref<Button> pressed_;
     Ref<Button> hovered_;
 };

@@ -8,7 +8,7 @@
 enum class DisplayStyle { Flex, None };
 
 class VisualElement {
-public:
+  public:
     struct Style {
         DisplayStyle display = DisplayStyle::Flex;
     };
@@ -34,14 +34,14 @@ public:
         return true;
     }
 
-private:
+  private:
     std::vector<std::unique_ptr<VisualElement>> children_;
     VisualElement* parent_ = nullptr;
 };
 
 /// A line of text.
 class Label : public VisualElement {
-public:
+  public:
     Label() = default;
     explicit Label(std::string t) : text(std::move(t)) {}
     std::string text;
@@ -49,7 +49,7 @@ public:
 
 /// A collapsible section: its toggle input (the clickable header) and its content.
 class Foldout : public VisualElement {
-public:
+  public:
     Foldout() {
         auto toggle = std::make_unique<VisualElement>();
         toggle->name = "toggle-input";
@@ -67,7 +67,7 @@ public:
     [[nodiscard]] VisualElement& ToggleInput() const { return *toggleInput_; }
     [[nodiscard]] VisualElement& Content() const { return *content_; }
 
-private:
+  private:
     VisualElement* toggleInput_;
     VisualElement* content_;
     bool value_ = true;

@@ -9,7 +9,7 @@
 
 /// Keeps playing random clips through a pool, never the same clip twice in a row.
 class AudioClipRandomizer : public Component {
-public:
+  public:
     Ref<AudioSourcePool> sourcePool;
     std::vector<std::shared_ptr<AudioClip>> clipList;
     float delayBetweenPlays = 1;
@@ -29,6 +29,6 @@ public:
     void OnFirstFrame() override;
     void OnFrameTick(float dt) override;
 
-private:
+  private:
     [[nodiscard]] float WaitAfter(const std::shared_ptr<AudioClip>& clip) const;
 };

@@ -6,7 +6,7 @@
 
 /// Reports, every frame it is silent, that a source is not playing.
 class AudioSourceEvents : public Component {
-public:
+  public:
     Ref<AudioSource> audioSource;
     GameEvent<> onNotPlaying;
     void OnFrameTick(float) override {

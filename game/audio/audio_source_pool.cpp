@@ -7,12 +7,14 @@
 AudioSource* AudioSourcePool::CurrentSource() const {
     if (sourceList.empty()) throw std::out_of_range("AudioSourcePool: the source list is empty");
     if (index < 0 || index >= static_cast<int>(sourceList.size()))
-        throw std::out_of_range("AudioSourcePool: index " + std::to_string(index) + " outside the source list");
+        throw std::out_of_range("AudioSourcePool: index " + std::to_string(index) +
+                                " outside the source list");
     return &*sourceList[static_cast<std::size_t>(index)];
 }
 
 int AudioSourcePool::PlayCount() const {
-    return KorvelUtils::CollectionExtension::Count(sourceList, [](const Ref<AudioSource>& s) { return s && s->IsPlaying(); });
+    return KorvelUtils::CollectionExtension::Count(
+        sourceList, [](const Ref<AudioSource>& s) { return s && s->IsPlaying(); });
 }
 
 void AudioSourcePool::NextIndex() { index = (index + 1) % static_cast<int>(sourceList.size()); }

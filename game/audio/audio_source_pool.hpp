@@ -8,7 +8,7 @@
 
 /// Cycles through its sources so that successive sounds overlap instead of cutting each other off.
 class AudioSourcePool : public Component {
-public:
+  public:
     std::vector<Ref<AudioSource>> sourceList;
     int index = 0;
 
@@ -23,6 +23,6 @@ public:
     /// clip returns nullptr and does not move on.
     AudioSource* PlayOneShot(const std::shared_ptr<AudioClip>& clip);
 
-private:
+  private:
     void NextIndex();
 };

@@ -39,7 +39,8 @@ void Pair::SetPair(MovingObject* a, MovingObject* b) {
 void Pair::OnCreate() {
     instanceList.Add(this, &Pair::registrySlot_);
     // Pairs left over from a scene that was replaced before any walker asked: drop them once.
-    if (!uncounted_.empty() && !uncounted_.front()) std::erase_if(uncounted_, [](const Ref<Pair>& p) { return !p; });
+    if (!uncounted_.empty() && !uncounted_.front())
+        std::erase_if(uncounted_, [](const Ref<Pair>& p) { return !p; });
     uncounted_.emplace_back(this);
 }
 

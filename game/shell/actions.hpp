@@ -3,7 +3,7 @@
 
 /// In-game commands: restart, back to the main menu, back to the mini-game choice.
 class Actions : public Component {
-public:
+  public:
     void RestartGame();
     void BackToMenu();
     void BackToMenuChoosePhase();

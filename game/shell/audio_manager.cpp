@@ -2,7 +2,9 @@
 
 #include "engine/audio/audio_listener.hpp"
 
-void AudioManager::OnFirstFrame() { buttomImg->SetSprite(AudioListener::GetVolume() != 0 ? imgRefOn : imgRefOff); }
+void AudioManager::OnFirstFrame() {
+    buttomImg->SetSprite(AudioListener::GetVolume() != 0 ? imgRefOn : imgRefOff);
+}
 
 void AudioManager::ToggleSound() {
     if (AudioListener::GetVolume() != 0) {

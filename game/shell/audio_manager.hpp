@@ -7,7 +7,7 @@
 
 /// The sound switch: master volume 1 or 0, with the button's picture to match.
 class AudioManager : public Component {
-public:
+  public:
     Ref<Image> buttomImg;
     std::shared_ptr<Sprite> imgRefOn;
     std::shared_ptr<Sprite> imgRefOff;

@@ -7,7 +7,7 @@ namespace KorvelUtils {
 
 /// Raised on any release of the primary button, wherever it happens.
 class ClickAnywhereEvent : public Component {
-public:
+  public:
     GameEvent<> clickedAnywhere;
     void OnFrameTick(float) override {
         if (Input::GetMouseButtonUp(0)) clickedAnywhere.Invoke();

@@ -6,7 +6,7 @@ namespace KorvelUtils {
 
 /// Keeps its object (with its children and components) across scene loads.
 class DontDestroyGameObjectOnLoad : public Component {
-public:
+  public:
     void OnCreate() override { GetGameObject().MarkDontDestroyOnLoad(); }
 };
 

@@ -4,7 +4,7 @@
 
 /// Relays animation events of walking people to scene-configured events.
 class EventCaller : public Component {
-public:
+  public:
     GameEvent<> onInvoke;
     GameEvent<> walkSound;
     GameEvent<> idleSound;

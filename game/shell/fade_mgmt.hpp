@@ -5,7 +5,7 @@
 
 /// The full-screen fade overlay: fades in, waits for its image to be fully opaque, then loads.
 class FadeMGMT : public Component {
-public:
+  public:
     /// Must have a boolean parameter named "Fade".
     Ref<Animator> anim;
 
@@ -14,6 +14,6 @@ public:
     /// Hides the overlay (an animation event of the overlay calls it).
     void DisableScrim();
 
-private:
+  private:
     Routine LoadAsynchronously(int sceneIndex);
 };

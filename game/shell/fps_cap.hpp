@@ -5,7 +5,7 @@ namespace KorvelUtils {
 
 /// Requests a fixed frame rate (vertical sync off) and logs the requested rate every frame.
 class FPSCap : public Component {
-public:
+  public:
     int target = 30;
     void OnCreate() override;
     void OnFrameTick(float dt) override;

@@ -7,7 +7,7 @@ namespace KorvelUtils {
 
 /// Destroys a scene object on request.
 class GameObjectDestroyer : public Component {
-public:
+  public:
     Ref<GameObject> target;
     void DestroyTarget() {
         if (GameObject* t = target.Get()) Destroy(t);

@@ -6,7 +6,7 @@
 
 /// Raises the event of the first range that holds a value.
 class IntRangeBranch : public Component {
-public:
+  public:
     struct Range {
         int min = 0;
         int max = 0;  // excluded

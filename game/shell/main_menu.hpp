@@ -6,7 +6,7 @@ class GameObject;
 
 /// The main menu's play and credits buttons.
 class MainMenu : public Component {
-public:
+  public:
     int offset = 1;
     Ref<GameObject> infoOverlay;
 

@@ -7,7 +7,7 @@ namespace KorvelUtils {
 
 /// Answers, once on the first frame, every "is the platform X" and "is it not X" question.
 class PlatformSpecificEvents : public Component {
-public:
+  public:
     enum class Platform { Editor = 0, Android = 1, IOS = 2, Web = 3, Standalone = 4 };
 
     BooleanEvent onStartAndroid, onStartStandalone, onStartIOS, onStartWeb, onStartEditor;

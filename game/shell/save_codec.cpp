@@ -26,7 +26,7 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t n) {
 }
 
 class Writer {
-public:
+  public:
     std::vector<std::uint8_t> out;
     void U32(std::uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -56,10 +56,11 @@ public:
 };
 
 class Reader {
-public:
+  public:
     Reader(const std::uint8_t* d, std::size_t n) : d_(d), n_(n) {}
     void Need(std::size_t k, const char* what) {
-        if (n_ - pos_ < k) throw SaveFormatError(std::string("save file is truncated (while reading ") + what + ")");
+        if (n_ - pos_ < k)
+            throw SaveFormatError(std::string("save file is truncated (while reading ") + what + ")");
     }
     std::uint32_t U32(const char* what) {
         Need(4, what);
@@ -84,7 +85,8 @@ public:
     std::uint32_t Count(std::size_t minBytes, const char* what) {
         std::uint32_t c = U32(what);
         if (static_cast<std::uint64_t>(c) * minBytes > n_ - pos_)
-            throw SaveFormatError(std::string("save file is truncated or corrupt (") + what + " count too large)");
+            throw SaveFormatError(std::string("save file is truncated or corrupt (") + what +
+                                  " count too large)");
         return c;
     }
     void Read(int& v) { v = static_cast<int>(U32("an integer")); }
@@ -124,7 +126,7 @@ public:
     }
     [[nodiscard]] std::size_t Pos() const { return pos_; }
 
-private:
+  private:
     const std::uint8_t* d_;
     std::size_t n_;
     std::size_t pos_ = 0;
@@ -150,13 +152,15 @@ SavingObject Decode(const std::vector<std::uint8_t>& bytes) {
         throw SaveFormatError("not a save file (missing the save header)");
     const std::size_t body = bytes.size() - 4;
     std::uint32_t stored = 0;
-    for (int i = 0; i < 4; ++i) stored |= static_cast<std::uint32_t>(bytes[body + static_cast<std::size_t>(i)]) << (8 * i);
-    if (Crc32(bytes.data(), body) != stored) throw SaveFormatError("save file is truncated or corrupt (checksum mismatch)");
+    for (int i = 0; i < 4; ++i)
+        stored |= static_cast<std::uint32_t>(bytes[body + static_cast<std::size_t>(i)]) << (8 * i);
+    if (Crc32(bytes.data(), body) != stored)
+        throw SaveFormatError("save file is truncated or corrupt (checksum mismatch)");
     Reader r(bytes.data() + 8, body - 8);
     std::uint32_t version = r.U32("the version");
     if (version != kVersion)
-        throw SaveFormatError("save file has version " + std::to_string(version) + "; this game reads version " +
-                              std::to_string(kVersion));
+        throw SaveFormatError("save file has version " + std::to_string(version) +
+                              "; this game reads version " + std::to_string(kVersion));
     SavingObject o;
     r.Section("intValues", 4, o.intValues);
     r.Section("floatValues", 4, o.floatValues);

@@ -25,7 +25,7 @@ struct SavingObject {
 
 /// A save that cannot be read: wrong magic, unknown version, truncated, or a failed checksum.
 class SaveFormatError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -17,7 +17,9 @@
 
 namespace KorvelUtils {
 
-std::string SaveManager::FilePath() { return Application::persistentDataPath() + "/" + fileName + "." + fileType; }
+std::string SaveManager::FilePath() {
+    return Application::persistentDataPath() + "/" + fileName + "." + fileType;
+}
 
 SavingObject SaveManager::ValuesToObject() {
     return {intValues, floatValues, doubleValues, boolValues, stringValues};
@@ -79,7 +81,8 @@ bool SaveManager::SaveValues() {
     std::error_code ec;
     std::filesystem::rename(tmp, path, ec);
     if (ec) {
-        Log::Error("SaveManager: cannot replace '" + path + "': " + ec.message() + "; the previous save is kept");
+        Log::Error("SaveManager: cannot replace '" + path + "': " + ec.message() +
+                   "; the previous save is kept");
         std::filesystem::remove(tmp, ec);
         return false;
     }

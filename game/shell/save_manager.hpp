@@ -10,7 +10,7 @@
 namespace KorvelUtils {
 
 class SaveManager {
-public:
+  public:
     using SavingObject = KorvelUtils::SavingObject;
 
     static inline std::map<std::string, std::vector<int>> intValues;

@@ -9,7 +9,7 @@ namespace KorvelUtils {
 
 /// Immediate scene loads for buttons and events; reports the scene it was created in.
 class SceneLoader : public Component {
-public:
+  public:
     GameEvent<> onSceneLoaded;
     IntegerEvent onSceneIDLoaded;
     StringEvent onSceneNameLoaded;

@@ -6,7 +6,7 @@ class GameObject;
 
 /// Fade-covered scene loads for buttons and events.
 class Scene_Manager : public Component {
-public:
+  public:
     /// The overlay object carrying FadeMGMT, an image and an animator.
     Ref<GameObject> loadFade;
 
@@ -14,6 +14,6 @@ public:
     /// Loads the active scene's build index plus `offset`.
     void LoadSceneRelative(int offset);
 
-private:
+  private:
     void FadeTo(int target);
 };

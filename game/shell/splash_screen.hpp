@@ -6,7 +6,7 @@ class GameObject;
 
 /// Hides the two splash pictures 2 and 4 seconds after its first frame.
 class Splash_Screen : public Component {
-public:
+  public:
     Ref<GameObject> image1;
     Ref<GameObject> image2;
 

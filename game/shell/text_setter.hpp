@@ -6,7 +6,7 @@
 
 /// Colours a text on request.
 class TextSetter : public Component {
-public:
+  public:
     Ref<Text> textRenderer;
     Color colorToSet{1, 1, 1, 1};
     void SetColor() { textRenderer->SetColor(colorToSet); }

@@ -7,7 +7,7 @@
 
 /// Tutorial pages shown one after another; StartGame is raised after the last.
 class UIList : public Component {
-public:
+  public:
     std::vector<Ref<GameObject>> goList;
     GameEvent<> StartGame;
     void GotoNextUI() { GotoNextPage(goList, StartGame); }

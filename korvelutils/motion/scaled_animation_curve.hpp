@@ -13,7 +13,9 @@ struct ScaledAnimationCurve {
 
     [[nodiscard]] bool IsConfigured() const { return animationCurve.has_value(); }
     /// min + curve(f) * (max - min); the curve must be present.
-    [[nodiscard]] float Evaluate(float f) const { return min + animationCurve.value().Evaluate(f) * (max - min); }
+    [[nodiscard]] float Evaluate(float f) const {
+        return min + animationCurve.value().Evaluate(f) * (max - min);
+    }
 };
 
 }  // namespace KorvelUtils

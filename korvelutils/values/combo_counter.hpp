@@ -7,7 +7,7 @@ namespace KorvelUtils {
 
 /// A counter that falls back to its start when its timer runs out.
 class ComboCounter : public Component {
-public:
+  public:
     bool resetTimerOnAddCounter = true;
     bool useFixedUpdate = false;
     bool breakOnStart = false;

@@ -61,12 +61,24 @@ void CompiledFloatFormula::Emit(const FloatOperator& node, std::size_t depth) {
         }
     };
     switch (node.type) {
-        case Type::Adition: binary(Op::Add2, Op::AddK, Op::AddN); return;
-        case Type::Subtraction: binary(Op::Sub2, Op::SubK, Op::SubN); return;
-        case Type::Multiplication: binary(Op::Mul2, Op::MulK, Op::MulN); return;
-        case Type::Division: binary(Op::Div2, Op::DivK, Op::DivN); return;
-        case Type::Remainder: binary(Op::Rem2, Op::RemK, Op::RemN); return;
-        case Type::Power: binary(Op::Pow2, Op::PowK, Op::PowN); return;
+        case Type::Adition:
+            binary(Op::Add2, Op::AddK, Op::AddN);
+            return;
+        case Type::Subtraction:
+            binary(Op::Sub2, Op::SubK, Op::SubN);
+            return;
+        case Type::Multiplication:
+            binary(Op::Mul2, Op::MulK, Op::MulN);
+            return;
+        case Type::Division:
+            binary(Op::Div2, Op::DivK, Op::DivN);
+            return;
+        case Type::Remainder:
+            binary(Op::Rem2, Op::RemK, Op::RemN);
+            return;
+        case Type::Power:
+            binary(Op::Pow2, Op::PowK, Op::PowN);
+            return;
         case Type::Min:
         case Type::Max:
             for (std::size_t i = 0; i < n; ++i) Emit(c[i], depth + i);
@@ -77,7 +89,10 @@ void CompiledFloatFormula::Emit(const FloatOperator& node, std::size_t depth) {
         case Type::Ceil:
             // Extra operands are ignored (and never evaluated) by the tree too.
             Emit(c[0], depth);
-            steps_.push_back({node.type == Type::Round ? Op::Round : node.type == Type::Floor ? Op::Floor : Op::Ceil, 1, 0});
+            steps_.push_back({node.type == Type::Round   ? Op::Round
+                              : node.type == Type::Floor ? Op::Floor
+                                                         : Op::Ceil,
+                              1, 0});
             return;
         case Type::Clamp:
             if (n < 3) {  // evaluates to 0 without reading its operands
@@ -87,7 +102,9 @@ void CompiledFloatFormula::Emit(const FloatOperator& node, std::size_t depth) {
             for (std::size_t i = 0; i < 3; ++i) Emit(c[i], depth + i);
             steps_.push_back({Op::Clamp, 3, 0});
             return;
-        default: steps_.push_back({Op::Zero, 0, 0}); return;
+        default:
+            steps_.push_back({Op::Zero, 0, 0});
+            return;
     }
 }
 
@@ -99,24 +116,60 @@ float CompiledFloatFormula::Value() const {
     std::size_t top = 0;  // next free slot
     for (const Step& st : steps_) {
         switch (st.op) {
-            case Op::Const: s[top++] = st.k; break;
-            case Op::Var: s[top++] = vars[st.n]; break;
-            case Op::Zero: s[top++] = 0; break;
-            case Op::Add2: --top, s[top - 1] += s[top]; break;
-            case Op::Sub2: --top, s[top - 1] -= s[top]; break;
-            case Op::Mul2: --top, s[top - 1] *= s[top]; break;
-            case Op::Div2: --top, s[top - 1] /= s[top]; break;
-            case Op::Rem2: --top, s[top - 1] = std::fmod(s[top - 1], s[top]); break;
-            case Op::Pow2: --top, s[top - 1] = Pow(s[top - 1], s[top]); break;
-            case Op::AddK: s[top - 1] += st.k; break;
-            case Op::SubK: s[top - 1] -= st.k; break;
-            case Op::MulK: s[top - 1] *= st.k; break;
-            case Op::DivK: s[top - 1] /= st.k; break;
-            case Op::RemK: s[top - 1] = std::fmod(s[top - 1], st.k); break;
-            case Op::PowK: s[top - 1] = Pow(s[top - 1], st.k); break;
-            case Op::Round: s[top - 1] = Mathf::Round(s[top - 1]); break;
-            case Op::Floor: s[top - 1] = std::floor(s[top - 1]); break;
-            case Op::Ceil: s[top - 1] = std::ceil(s[top - 1]); break;
+            case Op::Const:
+                s[top++] = st.k;
+                break;
+            case Op::Var:
+                s[top++] = vars[st.n];
+                break;
+            case Op::Zero:
+                s[top++] = 0;
+                break;
+            case Op::Add2:
+                --top, s[top - 1] += s[top];
+                break;
+            case Op::Sub2:
+                --top, s[top - 1] -= s[top];
+                break;
+            case Op::Mul2:
+                --top, s[top - 1] *= s[top];
+                break;
+            case Op::Div2:
+                --top, s[top - 1] /= s[top];
+                break;
+            case Op::Rem2:
+                --top, s[top - 1] = std::fmod(s[top - 1], s[top]);
+                break;
+            case Op::Pow2:
+                --top, s[top - 1] = Pow(s[top - 1], s[top]);
+                break;
+            case Op::AddK:
+                s[top - 1] += st.k;
+                break;
+            case Op::SubK:
+                s[top - 1] -= st.k;
+                break;
+            case Op::MulK:
+                s[top - 1] *= st.k;
+                break;
+            case Op::DivK:
+                s[top - 1] /= st.k;
+                break;
+            case Op::RemK:
+                s[top - 1] = std::fmod(s[top - 1], st.k);
+                break;
+            case Op::PowK:
+                s[top - 1] = Pow(s[top - 1], st.k);
+                break;
+            case Op::Round:
+                s[top - 1] = Mathf::Round(s[top - 1]);
+                break;
+            case Op::Floor:
+                s[top - 1] = std::floor(s[top - 1]);
+                break;
+            case Op::Ceil:
+                s[top - 1] = std::ceil(s[top - 1]);
+                break;
             case Op::Clamp: {
                 top -= 2;
                 float v = s[top - 1], lo = s[top], hi = s[top + 1];
@@ -142,11 +195,16 @@ float CompiledFloatFormula::Value() const {
                     default:
                         r = a[0];
                         for (std::size_t i = 1; i < n; ++i) {
-                            if (st.op == Op::SubN) r -= a[i];
-                            else if (st.op == Op::MulN) r *= a[i];
-                            else if (st.op == Op::DivN) r /= a[i];
-                            else if (st.op == Op::RemN) r = std::fmod(r, a[i]);
-                            else r = Pow(r, a[i]);
+                            if (st.op == Op::SubN)
+                                r -= a[i];
+                            else if (st.op == Op::MulN)
+                                r *= a[i];
+                            else if (st.op == Op::DivN)
+                                r /= a[i];
+                            else if (st.op == Op::RemN)
+                                r = std::fmod(r, a[i]);
+                            else
+                                r = Pow(r, a[i]);
                         }
                         break;
                 }

@@ -12,23 +12,45 @@
 namespace KorvelUtils {
 
 class CompiledFloatFormula {
-public:
+  public:
     CompiledFloatFormula() = default;
     explicit CompiledFloatFormula(const FloatOperator& tree);
     [[nodiscard]] float Value() const;
 
-private:
+  private:
     enum class Op : std::uint8_t {
-        Const, Var,
-        Add2, Sub2, Mul2, Div2, Rem2, Pow2,          // two operands on the stack
-        AddK, SubK, MulK, DivK, RemK, PowK,          // the top of the stack with a constant
-        AddN, SubN, MulN, DivN, RemN, PowN, MinN, MaxN,
-        Round, Floor, Ceil, Clamp, Zero
+        Const,
+        Var,
+        Add2,
+        Sub2,
+        Mul2,
+        Div2,
+        Rem2,
+        Pow2,  // two operands on the stack
+        AddK,
+        SubK,
+        MulK,
+        DivK,
+        RemK,
+        PowK,  // the top of the stack with a constant
+        AddN,
+        SubN,
+        MulN,
+        DivN,
+        RemN,
+        PowN,
+        MinN,
+        MaxN,
+        Round,
+        Floor,
+        Ceil,
+        Clamp,
+        Zero
     };
     struct Step {
         Op op;
-        unsigned n;   // operand count, or the index of a variable
-        float k;      // a constant
+        unsigned n;  // operand count, or the index of a variable
+        float k;     // a constant
     };
     void Emit(const FloatOperator& node, std::size_t depth);
     std::vector<Step> steps_;

@@ -8,7 +8,7 @@ namespace KorvelUtils {
 
 /// Runs a callback once, `delay` seconds after its routine starts.
 class DelayedAction {
-public:
+  public:
     float delay = 0;
     std::function<void()> action;
 
@@ -20,7 +20,7 @@ public:
     /// The wait belongs to the current scene and ends with it.
     static std::shared_ptr<DelayedAction> DoAfter(std::function<void()> action, float delay);
 
-private:
+  private:
     static Routine Run(std::function<void()> action, float delay);
 };
 

@@ -7,9 +7,11 @@ namespace KorvelUtils {
 
 void DelayedEvent::StartCounting() {
     // The event lives in this component: once it is destroyed there is nothing left to invoke.
-    DelayedAction::DoAfter([self = Ref<DelayedEvent>(this)] {
-        if (DelayedEvent* e = self.Get()) e->action.Invoke();
-    }, delay);
+    DelayedAction::DoAfter(
+        [self = Ref<DelayedEvent>(this)] {
+            if (DelayedEvent* e = self.Get()) e->action.Invoke();
+        },
+        delay);
 }
 
 }  // namespace KorvelUtils

@@ -6,7 +6,7 @@ namespace KorvelUtils {
 
 /// Invokes its event once, `delay` seconds after each StartCounting.
 class DelayedEvent : public Component {
-public:
+  public:
     bool startCounting = false;
     float delay = 1;
     GameEvent<> action;

@@ -8,12 +8,14 @@ namespace KorvelUtils {
 
 bool FloatModifier::IsConfigured() const {
     switch (type) {
-        case Type::SnapToInt: return treshold > 0;
+        case Type::SnapToInt:
+            return treshold > 0;
         case Type::Calculator: {
             FloatOperator::Context context{{"x", [] { return 0.0f; }}};
             return FloatOperator::IsParseable(formula, &context);
         }
-        case Type::AnimationCurve: return scaledAnimationCurve.IsConfigured();
+        case Type::AnimationCurve:
+            return scaledAnimationCurve.IsConfigured();
     }
     return true;
 }
@@ -34,7 +36,8 @@ float FloatModifier::Modify(float value) {
             }
             return compiled ? compiled->Value() : value;
         }
-        case Type::AnimationCurve: return scaledAnimationCurve.Evaluate(value);
+        case Type::AnimationCurve:
+            return scaledAnimationCurve.Evaluate(value);
     }
     return value;
 }

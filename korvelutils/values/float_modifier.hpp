@@ -27,15 +27,20 @@ struct FloatModifier {
     float Modify(float value);
 
     FloatModifier() = default;
-    FloatModifier(const FloatModifier& o) : type(o.type), scaledAnimationCurve(o.scaledAnimationCurve), formula(o.formula), treshold(o.treshold) {}
+    FloatModifier(const FloatModifier& o)
+        : type(o.type),
+          scaledAnimationCurve(o.scaledAnimationCurve),
+          formula(o.formula),
+          treshold(o.treshold) {}
     FloatModifier& operator=(const FloatModifier& o) {
-        type = o.type, scaledAnimationCurve = o.scaledAnimationCurve, formula = o.formula, treshold = o.treshold;
+        type = o.type, scaledAnimationCurve = o.scaledAnimationCurve, formula = o.formula,
+        treshold = o.treshold;
         floatOperator.reset();
         compiled.reset();
         return *this;
     }
 
-private:
+  private:
     // The context's "x" reads curValue through this shared cell, so copies never alias.
     std::shared_ptr<float> curValue = std::make_shared<float>(0.0f);
     std::optional<FloatOperator> floatOperator;

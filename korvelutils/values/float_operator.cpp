@@ -23,7 +23,8 @@ struct FloatTraits {
 };
 }  // namespace
 
-std::optional<FloatOperator::ParseResult> FloatOperator::ParseFormula(const std::string& formula, const Context* context) {
+std::optional<FloatOperator::ParseResult> FloatOperator::ParseFormula(const std::string& formula,
+                                                                      const Context* context) {
     return detail::ParseLevel<FloatTraits>(formula, context);
 }
 
@@ -53,8 +54,10 @@ float FloatOperator::Value() const {
     const FloatOperator* c = children.data();
     const std::size_t n = children.size();
     switch (type) {
-        case Type::Constant: return constantValue;
-        case Type::Variable: return func ? func() : 0.0f;
+        case Type::Constant:
+            return constantValue;
+        case Type::Variable:
+            return func ? func() : 0.0f;
         case Type::Adition: {
             float sum = 0;
             for (std::size_t i = 0; i < n; ++i) sum += c[i].Value();
@@ -90,9 +93,12 @@ float FloatOperator::Value() const {
             for (std::size_t i = 1; i < n; ++i) acc = Pow(acc, c[i].Value());
             return acc;
         }
-        case Type::Round: return n == 0 ? 0 : Mathf::Round(c[0].Value());
-        case Type::Floor: return n == 0 ? 0 : std::floor(c[0].Value());
-        case Type::Ceil: return n == 0 ? 0 : std::ceil(c[0].Value());
+        case Type::Round:
+            return n == 0 ? 0 : Mathf::Round(c[0].Value());
+        case Type::Floor:
+            return n == 0 ? 0 : std::floor(c[0].Value());
+        case Type::Ceil:
+            return n == 0 ? 0 : std::ceil(c[0].Value());
         case Type::Min: {
             if (n == 0) return 0;
             float m = Mathf::MaxValue;

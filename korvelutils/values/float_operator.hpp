@@ -13,10 +13,22 @@
 namespace KorvelUtils {
 
 class FloatOperator {
-public:
+  public:
     enum class Type {
-        Constant = 0, Variable = 1, Adition = 2, Subtraction = 3, Multiplication = 4, Division = 5,
-        Remainder = 6, Power = 7, Round = 8, Floor = 9, Ceil = 10, Min = 11, Max = 12, Clamp = 13
+        Constant = 0,
+        Variable = 1,
+        Adition = 2,
+        Subtraction = 3,
+        Multiplication = 4,
+        Division = 5,
+        Remainder = 6,
+        Power = 7,
+        Round = 8,
+        Floor = 9,
+        Ceil = 10,
+        Min = 11,
+        Max = 12,
+        Clamp = 13
     };
     using Context = std::map<std::string, std::function<float()>>;
     using ParseResult = detail::LevelResult<Type, float>;
@@ -28,24 +40,26 @@ public:
     /// For a Variable parsed from text: the name it was bound by (empty for Term nodes).
     std::string variableName;
 
-    static inline const std::map<char, Type> operators = {{'+', Type::Adition},       {'-', Type::Subtraction},
-                                                          {'*', Type::Multiplication}, {'/', Type::Division},
-                                                          {'%', Type::Remainder},      {'^', Type::Power}};
+    static inline const std::map<char, Type> operators = {
+        {'+', Type::Adition},  {'-', Type::Subtraction}, {'*', Type::Multiplication},
+        {'/', Type::Division}, {'%', Type::Remainder},   {'^', Type::Power}};
     static inline const std::map<Type, int> operatorPrecedences = {
-        {Type::Adition, 1}, {Type::Subtraction, 1}, {Type::Multiplication, 2},
-        {Type::Division, 2}, {Type::Remainder, 2}, {Type::Power, 3}};
-    static inline const std::map<std::string, Type> functionTypes = {{"round", Type::Round}, {"floor", Type::Floor},
-                                                                     {"ceil", Type::Ceil},   {"min", Type::Min},
-                                                                     {"max", Type::Max},     {"clamp", Type::Clamp}};
+        {Type::Adition, 1},  {Type::Subtraction, 1}, {Type::Multiplication, 2},
+        {Type::Division, 2}, {Type::Remainder, 2},   {Type::Power, 3}};
+    static inline const std::map<std::string, Type> functionTypes = {
+        {"round", Type::Round}, {"floor", Type::Floor}, {"ceil", Type::Ceil},
+        {"min", Type::Min},     {"max", Type::Max},     {"clamp", Type::Clamp}};
     static inline const std::string ignoredChars = " \t\n";
 
     /// The tree of `formula`, or nothing when any part of it at any depth cannot be parsed.
-    static std::optional<FloatOperator> FromFormula(const std::string& formula, const Context* context = nullptr);
+    static std::optional<FloatOperator> FromFormula(const std::string& formula,
+                                                    const Context* context = nullptr);
     static bool IsParseable(const std::string& formula, const Context* context = nullptr) {
         return FromFormula(formula, context).has_value();
     }
     /// One level of the formula: its kind and the operand texts still to be parsed.
-    static std::optional<ParseResult> ParseFormula(const std::string& formula, const Context* context = nullptr);
+    static std::optional<ParseResult> ParseFormula(const std::string& formula,
+                                                   const Context* context = nullptr);
     static bool IsOperator(char c) { return operators.count(c) > 0; }
     static bool IsFunction(const std::string& s) { return functionTypes.count(s) > 0; }
 
@@ -54,12 +68,24 @@ public:
 
     static FloatOperator Constant(float value);
     static FloatOperator Term(std::function<float()> func);
-    static FloatOperator Adition(std::vector<FloatOperator> values) { return Node(Type::Adition, std::move(values)); }
-    static FloatOperator Subtraction(std::vector<FloatOperator> values) { return Node(Type::Subtraction, std::move(values)); }
-    static FloatOperator Multiplication(std::vector<FloatOperator> values) { return Node(Type::Multiplication, std::move(values)); }
-    static FloatOperator Division(std::vector<FloatOperator> values) { return Node(Type::Division, std::move(values)); }
-    static FloatOperator Remainder(std::vector<FloatOperator> values) { return Node(Type::Remainder, std::move(values)); }
-    static FloatOperator Power(std::vector<FloatOperator> values) { return Node(Type::Power, std::move(values)); }
+    static FloatOperator Adition(std::vector<FloatOperator> values) {
+        return Node(Type::Adition, std::move(values));
+    }
+    static FloatOperator Subtraction(std::vector<FloatOperator> values) {
+        return Node(Type::Subtraction, std::move(values));
+    }
+    static FloatOperator Multiplication(std::vector<FloatOperator> values) {
+        return Node(Type::Multiplication, std::move(values));
+    }
+    static FloatOperator Division(std::vector<FloatOperator> values) {
+        return Node(Type::Division, std::move(values));
+    }
+    static FloatOperator Remainder(std::vector<FloatOperator> values) {
+        return Node(Type::Remainder, std::move(values));
+    }
+    static FloatOperator Power(std::vector<FloatOperator> values) {
+        return Node(Type::Power, std::move(values));
+    }
     static FloatOperator Min(std::vector<FloatOperator> values) { return Node(Type::Min, std::move(values)); }
     static FloatOperator Max(std::vector<FloatOperator> values) { return Node(Type::Max, std::move(values)); }
     static FloatOperator Round(FloatOperator value) { return Node(Type::Round, {std::move(value)}); }
@@ -70,7 +96,7 @@ public:
         return Node(Type::Clamp, {std::move(value), std::move(min), std::move(max)});
     }
 
-private:
+  private:
     static FloatOperator Node(Type t, std::vector<FloatOperator> c) {
         FloatOperator o;
         o.type = t;

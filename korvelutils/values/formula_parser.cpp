@@ -8,8 +8,10 @@ namespace KorvelUtils::detail {
 std::size_t MatchingParen(const std::string& s, std::size_t open) {
     int depth = 0;
     for (std::size_t i = open; i < s.size(); ++i) {
-        if (s[i] == '(') ++depth;
-        else if (s[i] == ')' && --depth == 0) return i;
+        if (s[i] == '(')
+            ++depth;
+        else if (s[i] == ')' && --depth == 0)
+            return i;
     }
     return std::string::npos;
 }
@@ -44,13 +46,15 @@ std::optional<std::string> NumberText(const std::string& s) {
     std::string clean = sign;
     std::size_t i = 0;
     bool digits = false;
-    while (i < body.size() && (std::isdigit(static_cast<unsigned char>(body[i])) || (body[i] == ',' && digits))) {
+    while (i < body.size() &&
+           (std::isdigit(static_cast<unsigned char>(body[i])) || (body[i] == ',' && digits))) {
         if (body[i] != ',') clean += body[i], digits = true;
         ++i;
     }
     if (i < body.size() && body[i] == '.') {
         clean += body[i++];
-        while (i < body.size() && std::isdigit(static_cast<unsigned char>(body[i]))) clean += body[i++], digits = true;
+        while (i < body.size() && std::isdigit(static_cast<unsigned char>(body[i])))
+            clean += body[i++], digits = true;
     }
     if (!digits) return std::nullopt;
     if (i < body.size() && body[i] == 'e') {

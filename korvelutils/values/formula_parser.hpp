@@ -41,7 +41,8 @@ struct LevelResult {
 /// and the kinds Constant and Variable.
 template <typename Traits>
 std::optional<LevelResult<typename Traits::Kind, typename Traits::Value>> ParseLevel(
-    const std::string& formula, const std::map<std::string, std::function<typename Traits::Value()>>* context) {
+    const std::string& formula,
+    const std::map<std::string, std::function<typename Traits::Value()>>* context) {
     using Result = LevelResult<typename Traits::Kind, typename Traits::Value>;
     const std::string s = CleanFormula(formula, &Traits::IsOperator);
     Result r;
@@ -56,13 +57,17 @@ std::optional<LevelResult<typename Traits::Kind, typename Traits::Value>> ParseL
     int depth = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
-        if (c == '(') ++depth;
-        else if (c == ')') --depth;
-        else if (depth == 0 && Traits::IsOperator(c) && !(i > 0 && Traits::IsOperator(s[i - 1]))) splits.push_back(i);
+        if (c == '(')
+            ++depth;
+        else if (c == ')')
+            --depth;
+        else if (depth == 0 && Traits::IsOperator(c) && !(i > 0 && Traits::IsOperator(s[i - 1])))
+            splits.push_back(i);
     }
     if (!splits.empty()) {
         int lowest = 1 << 30;
-        for (std::size_t p : splits) lowest = std::min(lowest, Traits::Precedence(Traits::OperatorKind(s[p])));
+        for (std::size_t p : splits)
+            lowest = std::min(lowest, Traits::Precedence(Traits::OperatorKind(s[p])));
         std::size_t root = splits.size();
         for (std::size_t k = splits.size(); k-- > 0;)
             if (Traits::Precedence(Traits::OperatorKind(s[splits[k]])) == lowest) {

@@ -38,7 +38,8 @@ int Rem(int a, int b) {
 }
 }  // namespace
 
-std::optional<IntOperator::ParseResult> IntOperator::ParseFormula(const std::string& formula, const Context* context) {
+std::optional<IntOperator::ParseResult> IntOperator::ParseFormula(const std::string& formula,
+                                                                  const Context* context) {
     return detail::ParseLevel<IntTraits>(formula, context);
 }
 
@@ -63,8 +64,10 @@ int IntOperator::Value() const {
     const std::size_t n = children.size();
     auto child = [&](std::size_t i) { return children[i].Value(); };
     switch (type) {
-        case Type::Constant: return constantValue;
-        case Type::Variable: return func ? func() : 0;
+        case Type::Constant:
+            return constantValue;
+        case Type::Variable:
+            return func ? func() : 0;
         case Type::Adition: {
             int sum = 0;
             for (std::size_t i = 0; i < n; ++i) sum = Add(sum, child(i));
@@ -83,7 +86,9 @@ int IntOperator::Value() const {
             int acc = child(0);
             for (std::size_t i = 1; i < n; ++i) {
                 int v = child(i);
-                acc = type == Type::Subtraction ? Sub(acc, v) : type == Type::Division ? Div(acc, v) : Rem(acc, v);
+                acc = type == Type::Subtraction ? Sub(acc, v)
+                      : type == Type::Division  ? Div(acc, v)
+                                                : Rem(acc, v);
             }
             return acc;
         }

@@ -11,10 +11,18 @@
 namespace KorvelUtils {
 
 class IntOperator {
-public:
+  public:
     enum class Type {
-        Constant = 0, Variable = 1, Adition = 2, Subtraction = 3, Multiplication = 4, Division = 5,
-        Remainder = 6, Min = 7, Max = 8, Clamp = 9
+        Constant = 0,
+        Variable = 1,
+        Adition = 2,
+        Subtraction = 3,
+        Multiplication = 4,
+        Division = 5,
+        Remainder = 6,
+        Min = 7,
+        Max = 8,
+        Clamp = 9
     };
     using Context = std::map<std::string, std::function<int()>>;
     using ParseResult = detail::LevelResult<Type, int>;
@@ -31,17 +39,22 @@ public:
                                                           {'*', Type::Multiplication},
                                                           {'/', Type::Division},
                                                           {'%', Type::Remainder}};
-    static inline const std::map<Type, int> operatorPrecedences = {
-        {Type::Adition, 1}, {Type::Subtraction, 1}, {Type::Multiplication, 2}, {Type::Division, 2}, {Type::Remainder, 2}};
+    static inline const std::map<Type, int> operatorPrecedences = {{Type::Adition, 1},
+                                                                   {Type::Subtraction, 1},
+                                                                   {Type::Multiplication, 2},
+                                                                   {Type::Division, 2},
+                                                                   {Type::Remainder, 2}};
     static inline const std::map<std::string, Type> functionTypes = {
         {"min", Type::Min}, {"max", Type::Max}, {"clamp", Type::Clamp}};
     static inline const std::string ignoredChars = " \t\n";
 
-    static std::optional<IntOperator> FromFormula(const std::string& formula, const Context* context = nullptr);
+    static std::optional<IntOperator> FromFormula(const std::string& formula,
+                                                  const Context* context = nullptr);
     static bool IsParseable(const std::string& formula, const Context* context = nullptr) {
         return FromFormula(formula, context).has_value();
     }
-    static std::optional<ParseResult> ParseFormula(const std::string& formula, const Context* context = nullptr);
+    static std::optional<ParseResult> ParseFormula(const std::string& formula,
+                                                   const Context* context = nullptr);
     static bool IsOperator(char c) { return operators.count(c) > 0; }
     static bool IsFunction(const std::string& s) { return functionTypes.count(s) > 0; }
 
@@ -51,18 +64,28 @@ public:
 
     static IntOperator Constant(int value);
     static IntOperator Term(std::function<int()> func);
-    static IntOperator Adition(std::vector<IntOperator> values) { return Node(Type::Adition, std::move(values)); }
-    static IntOperator Subtraction(std::vector<IntOperator> values) { return Node(Type::Subtraction, std::move(values)); }
-    static IntOperator Multiplication(std::vector<IntOperator> values) { return Node(Type::Multiplication, std::move(values)); }
-    static IntOperator Division(std::vector<IntOperator> values) { return Node(Type::Division, std::move(values)); }
-    static IntOperator Remainder(std::vector<IntOperator> values) { return Node(Type::Remainder, std::move(values)); }
+    static IntOperator Adition(std::vector<IntOperator> values) {
+        return Node(Type::Adition, std::move(values));
+    }
+    static IntOperator Subtraction(std::vector<IntOperator> values) {
+        return Node(Type::Subtraction, std::move(values));
+    }
+    static IntOperator Multiplication(std::vector<IntOperator> values) {
+        return Node(Type::Multiplication, std::move(values));
+    }
+    static IntOperator Division(std::vector<IntOperator> values) {
+        return Node(Type::Division, std::move(values));
+    }
+    static IntOperator Remainder(std::vector<IntOperator> values) {
+        return Node(Type::Remainder, std::move(values));
+    }
     static IntOperator Min(std::vector<IntOperator> values) { return Node(Type::Min, std::move(values)); }
     static IntOperator Max(std::vector<IntOperator> values) { return Node(Type::Max, std::move(values)); }
     static IntOperator Clamp(IntOperator min, IntOperator max, IntOperator value) {
         return Node(Type::Clamp, {std::move(value), std::move(min), std::move(max)});
     }
 
-private:
+  private:
     static IntOperator Node(Type t, std::vector<IntOperator> c) {
         IntOperator o;
         o.type = t;

@@ -26,7 +26,7 @@ struct IntegerModifier {
         return *this;
     }
 
-private:
+  private:
     std::shared_ptr<int> curValue = std::make_shared<int>(0);
     std::optional<IntOperator> intOperator;
 };

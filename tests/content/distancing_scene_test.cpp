@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "content/app/game_app.hpp"
-#include "content/autoplay/autoplay.hpp"
 #include "content/app/game_engine.hpp"
+#include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/audio/audio_module.hpp"

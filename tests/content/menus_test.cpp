@@ -38,13 +38,14 @@ TEST(GameRunTest, UnknownFirstSceneIsLoggedAndTheGameStillRuns) {
         auto r = LastReport();
         EXPECT_EQ(r["final_scene"], "Splash") << scene;
         bool logged = false;
-        for (const auto& l : r["log"]) logged |= l.get<std::string>().find("no such scene") != std::string::npos;
+        for (const auto& l : r["log"])
+            logged |= l.get<std::string>().find("no such scene") != std::string::npos;
         EXPECT_TRUE(logged) << scene;
     }
 }
 
 class MenuFlowTest : public ::testing::Test {
-protected:
+  protected:
     MenuFlowTest() {
         Log::Clear();
         Input::Reset();

@@ -7,7 +7,7 @@
 #include "engine/scene/engine.hpp"
 
 class SceneFixture : public ::testing::Test {
-protected:
+  protected:
     SceneFixture() {
         Log::Clear();
         Random::InitState(1234);

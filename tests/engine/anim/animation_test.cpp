@@ -31,7 +31,7 @@ TEST(AnimationCurveTest, FlatTangentsEaseAndKeysStaySorted) {
 }
 
 class AnimatorTest : public SceneFixture {
-protected:
+  protected:
     AnimatorTest() { engine().AddModule(std::make_unique<AnimationModule>()); }
 };
 

@@ -14,7 +14,8 @@
 namespace {
 
 TEST(MathfTest, RoundsHalvesToEven) {
-    const std::pair<float, float> cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {0.5f, 0}, {1.5f, 2}, {2.4f, 2}};
+    const std::pair<float, float> cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2},
+                                             {0.5f, 0}, {1.5f, 2}, {2.4f, 2}};
     for (auto [in, out] : cases) EXPECT_EQ(Mathf::Round(in), out) << in;
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 class Scheduled : public Component {
-public:
+  public:
     std::vector<std::pair<std::string, float>> calls;
     void OnCreate() override {
         Callable("Ping", &Scheduled::Ping);
@@ -61,7 +61,7 @@ TEST_F(DelayedCallsTest, UnknownNameIsLoggedNotFatalAndDestroyedTargetsAreSkippe
 }
 
 class Waiter : public Component {
-public:
+  public:
     std::vector<std::string> steps;
     bool flag = false;
     Routine Run() {

@@ -10,7 +10,7 @@ namespace {
 std::vector<std::string>* g_trace = nullptr;
 
 class Tracer : public Component {
-public:
+  public:
     std::string tag;
     explicit Tracer(std::string t = "") : tag(std::move(t)) {}
     void Note(const std::string& what) {
@@ -27,7 +27,7 @@ public:
 };
 
 class FrameOrderTest : public SceneFixture {
-protected:
+  protected:
     FrameOrderTest() { g_trace = &trace; }
     ~FrameOrderTest() override { g_trace = nullptr; }
     std::vector<std::string> trace;
@@ -91,7 +91,7 @@ TEST_F(FrameOrderTest, TemplateBuildRunsCreateHooksAfterItsFieldsAreSet) {
         int seenOnCreate = -1;
         void OnCreate() override { seenOnCreate = value; }
     };
-    Template t{"Thing", [] () -> GameObject& {
+    Template t{"Thing", []() -> GameObject& {
                    GameObject& go = GameObject::Create("Thing");
                    go.AddComponent<Configured>().value = 7;  // scene data writes after AddComponent
                    return go;

@@ -14,16 +14,16 @@ struct Registry : Component {
 };
 
 class SceneLoadTest : public ::testing::Test {
-protected:
+  protected:
     SceneLoadTest() {
         Log::Clear();
         Registry::alive = 0;
-        engine = std::make_unique<Engine>(std::vector<SceneEntry>{
-            {"First", [] { GameObject::Create("One").AddComponent<Registry>(); }},
-            {"Second", [] {
-                 GameObject::Create("Two").AddComponent<Registry>();
-                 GameObject::Create("Three").AddComponent<Registry>();
-             }}});
+        engine = std::make_unique<Engine>(
+            std::vector<SceneEntry>{{"First", [] { GameObject::Create("One").AddComponent<Registry>(); }},
+                                    {"Second", [] {
+                                         GameObject::Create("Two").AddComponent<Registry>();
+                                         GameObject::Create("Three").AddComponent<Registry>();
+                                     }}});
         engine->LoadNow(0);
     }
     std::unique_ptr<Engine> engine;

@@ -10,11 +10,12 @@
 namespace {
 
 std::shared_ptr<AudioClip> Silence(const char* name, float seconds) {
-    return AudioClip::Create(name, std::vector<float>(static_cast<std::size_t>(seconds * AudioClip::kSampleRate), 0.0f));
+    return AudioClip::Create(
+        name, std::vector<float>(static_cast<std::size_t>(seconds * AudioClip::kSampleRate), 0.0f));
 }
 
 class AudioPoolTest : public SceneFixture {
-protected:
+  protected:
     AudioPoolTest() { engine().AddModule(std::make_unique<AudioModule>()); }
     AudioSourcePool& Pool(int n) {
         GameObject& go = GameObject::Create("Pool");

@@ -20,7 +20,7 @@ using namespace KorvelUtils;
 namespace {
 
 class MenuHelpersTest : public SceneFixture {
-protected:
+  protected:
     UIList& Pages(std::initializer_list<bool> active) {
         auto& list = GameObject::Create("Pages").AddComponent<UIList>();
         int i = 0;
@@ -66,8 +66,12 @@ TEST_F(MenuHelpersTest, NextPageIsActivatedBeforeTheCurrentOneCloses) {
     std::vector<std::string> order;
     struct Watch : Component {
         std::vector<std::string>* order = nullptr;
-        void OnEnable() override { if (order) order->push_back("on:" + GetGameObject().Name()); }
-        void OnDisable() override { if (order) order->push_back("off:" + GetGameObject().Name()); }
+        void OnEnable() override {
+            if (order) order->push_back("on:" + GetGameObject().Name());
+        }
+        void OnDisable() override {
+            if (order) order->push_back("off:" + GetGameObject().Name());
+        }
     };
     auto& w0 = l.goList[0]->AddComponent<Watch>();
     auto& w1 = l.goList[1]->AddComponent<Watch>();
@@ -84,7 +88,8 @@ TEST_F(MenuHelpersTest, RangeBranchRaisesOnlyTheFirstMatchingRange) {
     b.ranges[0] = {0, 10, {}};
     b.ranges[1] = {5, 20, {}};
     b.ranges[2] = {30, 30, {}};
-    for (int i = 0; i < 3; ++i) b.ranges[static_cast<std::size_t>(i)].onInvoke.AddListener([&raised, i] { raised.push_back(i); });
+    for (int i = 0; i < 3; ++i)
+        b.ranges[static_cast<std::size_t>(i)].onInvoke.AddListener([&raised, i] { raised.push_back(i); });
     const std::pair<int, std::vector<int>> cases[] = {{7, {0}}, {10, {1}}, {20, {}}, {30, {}}, {-1, {}}};
     for (const auto& [value, expect] : cases) {
         raised.clear();
@@ -95,8 +100,10 @@ TEST_F(MenuHelpersTest, RangeBranchRaisesOnlyTheFirstMatchingRange) {
 
 TEST_F(MenuHelpersTest, SoundSwitchTogglesMasterVolumeAndPicture) {
     AudioListener::SetVolume(1);
-    auto on = std::shared_ptr<Sprite>(reinterpret_cast<Sprite*>(new char[1]), [](Sprite* p) { delete[] reinterpret_cast<char*>(p); });
-    auto off = std::shared_ptr<Sprite>(reinterpret_cast<Sprite*>(new char[1]), [](Sprite* p) { delete[] reinterpret_cast<char*>(p); });
+    auto on = std::shared_ptr<Sprite>(reinterpret_cast<Sprite*>(new char[1]),
+                                      [](Sprite* p) { delete[] reinterpret_cast<char*>(p); });
+    auto off = std::shared_ptr<Sprite>(reinterpret_cast<Sprite*>(new char[1]),
+                                       [](Sprite* p) { delete[] reinterpret_cast<char*>(p); });
     GameObject& go = GameObject::Create("Sound");
     auto& img = go.AddComponent<Image>();
     auto& sw = go.AddComponent<AudioManager>();
@@ -139,7 +146,9 @@ TEST_F(MenuHelpersTest, FrameCapRequestsItsTargetAndLogsItEveryFrame) {
 TEST_F(MenuHelpersTest, PlatformEventsAnswerEveryQuestion) {
     auto& p = GameObject::Create("P").AddComponent<PlatformSpecificEvents>();
     std::vector<std::pair<std::string, bool>> got;
-    auto watch = [&](BooleanEvent& e, const char* name) { e.AddListener([&got, name](bool v) { got.emplace_back(name, v); }); };
+    auto watch = [&](BooleanEvent& e, const char* name) {
+        e.AddListener([&got, name](bool v) { got.emplace_back(name, v); });
+    };
     watch(p.onStartEditor, "Editor");
     watch(p.onStartAndroid, "Android");
     watch(p.onStartIOS, "IOS");
@@ -152,8 +161,9 @@ TEST_F(MenuHelpersTest, PlatformEventsAnswerEveryQuestion) {
     watch(p.onStartNotStandalone, "NotStandalone");
     p.Raise(PlatformSpecificEvents::Platform::Android);
     const std::vector<std::pair<std::string, bool>> android = {
-        {"Editor", false},   {"Android", true},     {"IOS", false},   {"Web", false},   {"Standalone", false},
-        {"NotEditor", true}, {"NotAndroid", false}, {"NotIOS", true}, {"NotWeb", true}, {"NotStandalone", true}};
+        {"Editor", false},     {"Android", true},      {"IOS", false},        {"Web", false},
+        {"Standalone", false}, {"NotEditor", true},    {"NotAndroid", false}, {"NotIOS", true},
+        {"NotWeb", true},      {"NotStandalone", true}};
     EXPECT_EQ(got, android);
     got.clear();
     Step();  // this desktop build answers Standalone

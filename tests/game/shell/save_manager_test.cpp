@@ -14,19 +14,20 @@
 #include "engine/platform/application.hpp"
 #include "game/shell/save_manager.hpp"
 
-using KorvelUtils::SaveCodec::Decode;
-using KorvelUtils::SaveCodec::Encode;
 using KorvelUtils::SaveFormatError;
 using KorvelUtils::SaveManager;
 using KorvelUtils::SavingObject;
+using KorvelUtils::SaveCodec::Decode;
+using KorvelUtils::SaveCodec::Encode;
 
 namespace {
 
 class SaveManagerTest : public ::testing::Test {
-protected:
+  protected:
     SaveManagerTest() {
         dir = std::filesystem::temp_directory_path() /
-              ("hygiene_save_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("hygiene_save_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         Application::SetPersistentDataPath(dir.string());

@@ -56,14 +56,15 @@ void BuildFadeScene() {
 }
 
 class SceneFlowTest : public ::testing::Test {
-protected:
+  protected:
     SceneFlowTest() {
         Log::Clear();
         g_rig = &rig;
         g_fadeEnd = 1.0f;
         SceneLoader::sceneToLoad = 0;
         std::vector<SceneEntry> list;
-        for (const char* n : {"Zero", "MenuScene", "MenuScene2", "Three", "Four"}) list.push_back({n, BuildFadeScene});
+        for (const char* n : {"Zero", "MenuScene", "MenuScene2", "Three", "Four"})
+            list.push_back({n, BuildFadeScene});
         engine = std::make_unique<Engine>(std::move(list));
         engine->AddModule(std::make_unique<AnimationModule>());
     }

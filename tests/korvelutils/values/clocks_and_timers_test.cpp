@@ -116,17 +116,18 @@ TEST(IntCounterTest, BoundsClampAndWrap) {
         int min, max, set, expect;
     };
     const Case cases[] = {
-        {true, false, false, false, 2, 1, -5, 2},   // min only: clamps
-        {true, true, true, true, 0, 3, 5, 1},       // wraps over
-        {true, true, true, true, 0, 3, -1, 3},      // wraps under
-        {true, true, true, true, 0, 3, -9, 3},      // several spans
-        {false, true, false, true, 0, 3, 9, 3},     // a cycle flag alone clamps
-        {true, true, true, true, 5, 2, 0, 2},       // max below min: clamps (to min, then max) instead of spinning
+        {true, false, false, false, 2, 1, -5, 2},  // min only: clamps
+        {true, true, true, true, 0, 3, 5, 1},      // wraps over
+        {true, true, true, true, 0, 3, -1, 3},     // wraps under
+        {true, true, true, true, 0, 3, -9, 3},     // several spans
+        {false, true, false, true, 0, 3, 9, 3},    // a cycle flag alone clamps
+        {true, true, true, true, 5, 2, 0, 2},  // max below min: clamps (to min, then max) instead of spinning
         {true, true, true, true, 0, 3, Mathf::IntMin, 0},
     };
     for (const Case& c : cases) {
         IntCounter k;
-        k.useMin = c.useMin, k.useMax = c.useMax, k.cycleOnMinCrossed = c.cycleMin, k.cycleOnMaxCrossed = c.cycleMax;
+        k.useMin = c.useMin, k.useMax = c.useMax, k.cycleOnMinCrossed = c.cycleMin,
+        k.cycleOnMaxCrossed = c.cycleMax;
         k.min = c.min, k.max = c.max;
         k.SetValue(c.set);
         EXPECT_EQ(k.Value(), c.expect) << c.set;

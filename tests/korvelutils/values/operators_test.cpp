@@ -22,14 +22,16 @@ std::optional<float> Eval(const std::string& f, float x = 3) {
 
 TEST(FloatOperatorTest, EvaluatesTheFormulaTable) {
     const std::pair<const char*, float> cases[] = {
-        {"", 0},          {"   ", 0},        {"x^2", 9},        {"-x", -3},          {"2*-x", -6},
-        {"2--x", 5},      {"1-2+3-4", -2},   {"2*3^2", 18},     {"2^3^2", 64},       {"((1)+(2))*3", 9},
-        {"(1+2)*3", 9},   {"MIN(1,2)", 1},   {"min(4,1,7)", 1}, {"clamp(x,0,1)", 1}, {"round(2.5)", 2},
-        {"round(3.5)", 4}, {"min(1,,2)", 1}, {"1e5", 100000},   {"1,000", 1000},     {"5+", 5},
-        {"+5", 5},        {"*5", 5},         {"7%3", 1},        {"-7%3", -1},        {"10/4", 2.5f},
-        {"floor(-1.5)", -2}, {"ceil(1.2)", 2}, {"max(x, 10)", 10}, {"((((x))))", 3},  {" 2 * x\t+\n1", 7},
-        {"(1,2)", 12},  // the outer pair goes, and "," groups digits
-        {"2-3*4-5", -15}, {"16/2/2", 4},    {"2*(3+4)", 14},   {"max()", 0},        {"clamp(5,1)", 0},
+        {"", 0},           {"   ", 0},          {"x^2", 9},        {"-x", -3},
+        {"2*-x", -6},      {"2--x", 5},         {"1-2+3-4", -2},   {"2*3^2", 18},
+        {"2^3^2", 64},     {"((1)+(2))*3", 9},  {"(1+2)*3", 9},    {"MIN(1,2)", 1},
+        {"min(4,1,7)", 1}, {"clamp(x,0,1)", 1}, {"round(2.5)", 2}, {"round(3.5)", 4},
+        {"min(1,,2)", 1},  {"1e5", 100000},     {"1,000", 1000},   {"5+", 5},
+        {"+5", 5},         {"*5", 5},           {"7%3", 1},        {"-7%3", -1},
+        {"10/4", 2.5f},    {"floor(-1.5)", -2}, {"ceil(1.2)", 2},  {"max(x, 10)", 10},
+        {"((((x))))", 3},  {" 2 * x\t+\n1", 7}, {"(1,2)", 12},  // the outer pair goes, and "," groups digits
+        {"2-3*4-5", -15},  {"16/2/2", 4},       {"2*(3+4)", 14},   {"max()", 0},
+        {"clamp(5,1)", 0},
     };
     for (auto [formula, expect] : cases) {
         auto v = Eval(formula);
@@ -39,7 +41,8 @@ TEST(FloatOperatorTest, EvaluatesTheFormulaTable) {
 }
 
 TEST(FloatOperatorTest, RejectsWhatCannotBeParsedAtAnyDepth) {
-    for (const char* f : {"1e-5", "1+a", "X", "(1+2", "1+2)", "foo(1)", "min(1,a)", "2*(3+q)", "1.2.3", ",5"}) {
+    for (const char* f :
+         {"1e-5", "1+a", "X", "(1+2", "1+2)", "foo(1)", "min(1,a)", "2*(3+q)", "1.2.3", ",5"}) {
         FloatOperator::Context ctx{{"x", [] { return 3.0f; }}};
         EXPECT_FALSE(FloatOperator::IsParseable(f, &ctx)) << f;
     }
@@ -91,15 +94,29 @@ TEST(FloatOperatorTest, VariablesAreReadAtEachEvaluationAndDivisionByZeroFollows
     EXPECT_TRUE(std::isinf(*Eval("1/0")));
     EXPECT_TRUE(std::isnan(*Eval("0/0")));
     EXPECT_TRUE(std::isnan(*Eval("1%0")));
-    auto clamp = FloatOperator::Clamp(FloatOperator::Constant(0), FloatOperator::Constant(1), FloatOperator::Constant(5));
+    auto clamp = FloatOperator::Clamp(FloatOperator::Constant(0), FloatOperator::Constant(1),
+                                      FloatOperator::Constant(5));
     EXPECT_EQ(clamp.Value(), 1);
     EXPECT_EQ(clamp.children[0].constantValue, 5);  // stored as value, min, max
 }
 
 TEST(CompiledFormulaTest, GivesTheTreesValuesBitForBit) {
-    const char* formulas[] = {"x", "2*x^2 - 3*x + 1 + max(x, 1) * min(x/3, 4) - (x+2)/(x+5)", "x^x^2", "round(x)+floor(x)-ceil(x)",
-                              "clamp(x, -1, 1)", "clamp(x, 1)", "min()", "x%0.7-x%-3", "1/x", "x-x-x-x", "2^3^2*x",
-                              "max(x,y,-x)*y", "round(x, 5, 6)", "(((1+2)))*x", "10/(x-x)", "0/0+x"};
+    const char* formulas[] = {"x",
+                              "2*x^2 - 3*x + 1 + max(x, 1) * min(x/3, 4) - (x+2)/(x+5)",
+                              "x^x^2",
+                              "round(x)+floor(x)-ceil(x)",
+                              "clamp(x, -1, 1)",
+                              "clamp(x, 1)",
+                              "min()",
+                              "x%0.7-x%-3",
+                              "1/x",
+                              "x-x-x-x",
+                              "2^3^2*x",
+                              "max(x,y,-x)*y",
+                              "round(x, 5, 6)",
+                              "(((1+2)))*x",
+                              "10/(x-x)",
+                              "0/0+x"};
     float x = 0, y = 0;
     FloatOperator::Context ctx{{"x", [&x] { return x; }}, {"y", [&y] { return y; }}};
     for (const char* f : formulas) {
@@ -113,17 +130,27 @@ TEST(CompiledFormulaTest, GivesTheTreesValuesBitForBit) {
             if (std::isnan(a)) {
                 EXPECT_TRUE(std::isnan(b)) << f << " at " << v;
             } else {
-                EXPECT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b)) << f << " at " << v;
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b))
+                    << f << " at " << v;
             }
         }
     }
 }
 
 TEST(IntOperatorTest, WholeNumberRules) {
-    const std::pair<const char*, int> cases[] = {{"7/2", 3},     {"-7/2", -3},   {"7%3", 1},      {"5/0", 0},
-                                                 {"5%0", 5},     {"10-3-2", 5},  {"2*3*4", 24},   {"min(3,x,9)", 3},
-                                                 {"clamp(x,0,2)", 2}, {"1,000", 1000}, {"1e3", 1000},
-                                                 {"2147483647+1", -2147483647 - 1}, {"-2147483647-1/-1", -2147483647 + 1}};
+    const std::pair<const char*, int> cases[] = {{"7/2", 3},
+                                                 {"-7/2", -3},
+                                                 {"7%3", 1},
+                                                 {"5/0", 0},
+                                                 {"5%0", 5},
+                                                 {"10-3-2", 5},
+                                                 {"2*3*4", 24},
+                                                 {"min(3,x,9)", 3},
+                                                 {"clamp(x,0,2)", 2},
+                                                 {"1,000", 1000},
+                                                 {"1e3", 1000},
+                                                 {"2147483647+1", -2147483647 - 1},
+                                                 {"-2147483647-1/-1", -2147483647 + 1}};
     for (auto [f, expect] : cases) {
         IntOperator::Context ctx{{"x", [] { return 4; }}};
         auto op = IntOperator::FromFormula(f, &ctx);
