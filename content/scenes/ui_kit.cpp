@@ -7,7 +7,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "game/audio/audio_source_pool.hpp"
 #include "game/shell/audio_manager.hpp"
-#include "game/shell/platform_specific_events.hpp"
+#include "game/shell/platform_events.hpp"
 #include "game/shell/scene_loader.hpp"
 #include "game/shell/ui_list.hpp"
 

@@ -10,7 +10,7 @@
 #include "game/shell/fps_cap.hpp"
 #include "game/shell/game_object_destroyer.hpp"
 #include "game/shell/int_range_branch.hpp"
-#include "game/shell/platform_specific_events.hpp"
+#include "game/shell/platform_events.hpp"
 #include "game/shell/text_setter.hpp"
 #include "game/shell/ui_list.hpp"
 #include "support/scene_fixture.hpp"
