@@ -11,7 +11,7 @@ command -v clang++ >/dev/null || { echo "clang++ is needed (apt-get install clan
 FLAGS="-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I. -isystem /usr/include/SDL2"
 build() {
   local name=$1; shift
-  [ "$OUT/$name" -nt "fuzz/$name.cpp" ] || clang++ $FLAGS "fuzz/$name.cpp" "$@" -o "$OUT/$name"
+  clang++ $FLAGS "fuzz/$name.cpp" "$@" -o "$OUT/$name"
 }
 run() {
   local name=$1

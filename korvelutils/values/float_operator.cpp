@@ -32,19 +32,6 @@ std::optional<FloatOperator> FloatOperator::FromFormula(const std::string& formu
     return detail::BuildTree<FloatOperator>(formula, context);
 }
 
-FloatOperator FloatOperator::Constant(float value) {
-    FloatOperator o;
-    o.constantValue = value;
-    return o;
-}
-
-FloatOperator FloatOperator::Term(std::function<float()> f) {
-    FloatOperator o;
-    o.type = Type::Variable;
-    o.func = std::move(f);
-    return o;
-}
-
 namespace {
 // Squares are common in formulas; x*x is the correctly rounded square that pow gives, only faster.
 inline float Pow(float a, float b) { return b == 2.0f ? a * a : std::pow(a, b); }

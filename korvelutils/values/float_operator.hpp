@@ -9,27 +9,31 @@
 #include <vector>
 
 #include "korvelutils/values/formula_parser.hpp"
+#include "korvelutils/values/operator_nodes.hpp"
 
 namespace KorvelUtils {
 
-class FloatOperator {
+/// The kinds of node of a FloatOperator tree.
+enum class FloatOperatorType {
+    Constant = 0,
+    Variable = 1,
+    Adition = 2,
+    Subtraction = 3,
+    Multiplication = 4,
+    Division = 5,
+    Remainder = 6,
+    Power = 7,
+    Round = 8,
+    Floor = 9,
+    Ceil = 10,
+    Min = 11,
+    Max = 12,
+    Clamp = 13
+};
+
+class FloatOperator : public detail::OperatorNodes<FloatOperator, FloatOperatorType, float> {
   public:
-    enum class Type {
-        Constant = 0,
-        Variable = 1,
-        Adition = 2,
-        Subtraction = 3,
-        Multiplication = 4,
-        Division = 5,
-        Remainder = 6,
-        Power = 7,
-        Round = 8,
-        Floor = 9,
-        Ceil = 10,
-        Min = 11,
-        Max = 12,
-        Clamp = 13
-    };
+    using Type = FloatOperatorType;
     using Context = std::map<std::string, std::function<float()>>;
     using ParseResult = detail::LevelResult<Type, float>;
 
@@ -60,49 +64,16 @@ class FloatOperator {
     /// One level of the formula: its kind and the operand texts still to be parsed.
     static std::optional<ParseResult> ParseFormula(const std::string& formula,
                                                    const Context* context = nullptr);
-    static bool IsOperator(char c) { return operators.count(c) > 0; }
-    static bool IsFunction(const std::string& s) { return functionTypes.count(s) > 0; }
 
     /// Evaluates the tree now.
     [[nodiscard]] float Value() const;
 
-    static FloatOperator Constant(float value);
-    static FloatOperator Term(std::function<float()> func);
-    static FloatOperator Adition(std::vector<FloatOperator> values) {
-        return Node(Type::Adition, std::move(values));
-    }
-    static FloatOperator Subtraction(std::vector<FloatOperator> values) {
-        return Node(Type::Subtraction, std::move(values));
-    }
-    static FloatOperator Multiplication(std::vector<FloatOperator> values) {
-        return Node(Type::Multiplication, std::move(values));
-    }
-    static FloatOperator Division(std::vector<FloatOperator> values) {
-        return Node(Type::Division, std::move(values));
-    }
-    static FloatOperator Remainder(std::vector<FloatOperator> values) {
-        return Node(Type::Remainder, std::move(values));
-    }
     static FloatOperator Power(std::vector<FloatOperator> values) {
         return Node(Type::Power, std::move(values));
     }
-    static FloatOperator Min(std::vector<FloatOperator> values) { return Node(Type::Min, std::move(values)); }
-    static FloatOperator Max(std::vector<FloatOperator> values) { return Node(Type::Max, std::move(values)); }
     static FloatOperator Round(FloatOperator value) { return Node(Type::Round, {std::move(value)}); }
     static FloatOperator Floor(FloatOperator value) { return Node(Type::Floor, {std::move(value)}); }
     static FloatOperator Ceil(FloatOperator value) { return Node(Type::Ceil, {std::move(value)}); }
-    /// Evaluates to `value` clamped to min..max; children are stored as value, min, max.
-    static FloatOperator Clamp(FloatOperator min, FloatOperator max, FloatOperator value) {
-        return Node(Type::Clamp, {std::move(value), std::move(min), std::move(max)});
-    }
-
-  private:
-    static FloatOperator Node(Type t, std::vector<FloatOperator> c) {
-        FloatOperator o;
-        o.type = t;
-        o.children = std::move(c);
-        return o;
-    }
 };
 
 }  // namespace KorvelUtils

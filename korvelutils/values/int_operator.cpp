@@ -47,19 +47,6 @@ std::optional<IntOperator> IntOperator::FromFormula(const std::string& formula, 
     return detail::BuildTree<IntOperator>(formula, context);
 }
 
-IntOperator IntOperator::Constant(int value) {
-    IntOperator o;
-    o.constantValue = value;
-    return o;
-}
-
-IntOperator IntOperator::Term(std::function<int()> f) {
-    IntOperator o;
-    o.type = Type::Variable;
-    o.func = std::move(f);
-    return o;
-}
-
 int IntOperator::Value() const {
     const std::size_t n = children.size();
     auto child = [&](std::size_t i) { return children[i].Value(); };

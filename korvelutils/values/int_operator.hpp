@@ -7,23 +7,27 @@
 #include <vector>
 
 #include "korvelutils/values/formula_parser.hpp"
+#include "korvelutils/values/operator_nodes.hpp"
 
 namespace KorvelUtils {
 
-class IntOperator {
+/// The kinds of node of a IntOperator tree.
+enum class IntOperatorType {
+    Constant = 0,
+    Variable = 1,
+    Adition = 2,
+    Subtraction = 3,
+    Multiplication = 4,
+    Division = 5,
+    Remainder = 6,
+    Min = 7,
+    Max = 8,
+    Clamp = 9
+};
+
+class IntOperator : public detail::OperatorNodes<IntOperator, IntOperatorType, int> {
   public:
-    enum class Type {
-        Constant = 0,
-        Variable = 1,
-        Adition = 2,
-        Subtraction = 3,
-        Multiplication = 4,
-        Division = 5,
-        Remainder = 6,
-        Min = 7,
-        Max = 8,
-        Clamp = 9
-    };
+    using Type = IntOperatorType;
     using Context = std::map<std::string, std::function<int()>>;
     using ParseResult = detail::LevelResult<Type, int>;
 
@@ -55,43 +59,10 @@ class IntOperator {
     }
     static std::optional<ParseResult> ParseFormula(const std::string& formula,
                                                    const Context* context = nullptr);
-    static bool IsOperator(char c) { return operators.count(c) > 0; }
-    static bool IsFunction(const std::string& s) { return functionTypes.count(s) > 0; }
 
     /// Evaluates the tree now. Sums and products wrap around on overflow; division truncates
     /// towards zero, a division by zero gives 0 and a remainder by zero the dividend.
     [[nodiscard]] int Value() const;
-
-    static IntOperator Constant(int value);
-    static IntOperator Term(std::function<int()> func);
-    static IntOperator Adition(std::vector<IntOperator> values) {
-        return Node(Type::Adition, std::move(values));
-    }
-    static IntOperator Subtraction(std::vector<IntOperator> values) {
-        return Node(Type::Subtraction, std::move(values));
-    }
-    static IntOperator Multiplication(std::vector<IntOperator> values) {
-        return Node(Type::Multiplication, std::move(values));
-    }
-    static IntOperator Division(std::vector<IntOperator> values) {
-        return Node(Type::Division, std::move(values));
-    }
-    static IntOperator Remainder(std::vector<IntOperator> values) {
-        return Node(Type::Remainder, std::move(values));
-    }
-    static IntOperator Min(std::vector<IntOperator> values) { return Node(Type::Min, std::move(values)); }
-    static IntOperator Max(std::vector<IntOperator> values) { return Node(Type::Max, std::move(values)); }
-    static IntOperator Clamp(IntOperator min, IntOperator max, IntOperator value) {
-        return Node(Type::Clamp, {std::move(value), std::move(min), std::move(max)});
-    }
-
-  private:
-    static IntOperator Node(Type t, std::vector<IntOperator> c) {
-        IntOperator o;
-        o.type = t;
-        o.children = std::move(c);
-        return o;
-    }
 };
 
 }  // namespace KorvelUtils
