@@ -1,5 +1,6 @@
 // The sound switch silences a mini-game's mix, heard through the headless capture.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,9 @@ TEST(SoundSwitchTest, SneezeSceneIsHeardUntilTheSwitchTurnsTheSoundOff) {
     Input::Reset();
     Random::InitState(4);
     AudioListener::SetVolume(1);
-    const std::string wav = (std::filesystem::temp_directory_path() / "hygiene_sound_switch.wav").string();
+    const std::string wav = (std::filesystem::temp_directory_path() /
+                             ("hygiene_sound_switch_" + std::to_string(::getpid()) + ".wav"))
+                                .string();
     float before = 0, after = 0;
     {
         Engine engine(Content::BuildList());

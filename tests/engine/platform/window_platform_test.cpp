@@ -3,6 +3,7 @@
 // the window can be drawn on and captured.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -143,7 +144,8 @@ TEST_F(WindowPlatformTest, WindowIsDrawnAndCaptured) {
     img.AddComponent<RectTransform>().Place({0, 0}, {0, 0}, {160, 200}, {0, 0});
     img.AddComponent<Image>().SetColor(Color::red());
     render.Render();
-    const auto path = std::filesystem::temp_directory_path() / "window_capture_test.png";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("window_capture_test_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(render.SaveScreenshot(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 0u);
     std::filesystem::remove(path);

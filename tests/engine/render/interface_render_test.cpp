@@ -2,6 +2,7 @@
 // breaks, wrapping, Portuguese letters, the text cache), then gizmos and screenshots.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -247,7 +248,8 @@ TEST_F(InterfaceRenderTest, GizmosShowOnlyAfterF1) {
 TEST_F(InterfaceRenderTest, ScreenshotWritesTheLastFrame) {
     Flat({0, 0, 100, 100}, Color::red());
     Step();
-    const auto dir = std::filesystem::temp_directory_path() / "render_screenshot_test";
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("render_screenshot_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "frame.png").string();
     ASSERT_TRUE(render->SaveScreenshot(path));

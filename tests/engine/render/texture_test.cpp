@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,7 +104,8 @@ TEST_F(TextureDrawTest, WrittenPixelsShowOnlyAfterApply) {
 
 class TextureFileTest : public ::testing::Test {
   protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "render_texture_test";
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("render_texture_test_" + std::to_string(::getpid()));
     TextureFileTest() { std::filesystem::create_directories(dir); }
     ~TextureFileTest() override { std::filesystem::remove_all(dir); }
 };
