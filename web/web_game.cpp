@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/app/game_app.hpp"
+#include "content/app/game_engine.hpp"
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
 #include "engine/anim/animation_module.hpp"
@@ -59,11 +60,7 @@ WebGame::WebGame(const WebOptions& opt) {
                                               std::max(1, static_cast<int>(cssH)));
     window_ = w.get();
     engine_->AddModule(std::move(w));
-    engine_->AddModule(std::make_unique<InputModule>());
-    engine_->AddModule(std::make_unique<UIModule>());
-    engine_->AddModule(std::make_unique<PointerRouter>());
-    engine_->AddModule(std::make_unique<PhysicsModule>());
-    engine_->AddModule(std::make_unique<AnimationModule>());
+    AddPlayModules(*engine_);
     auto audio = std::make_unique<AudioModule>();
     audio_ = audio.get();
     engine_->AddModule(std::move(audio));

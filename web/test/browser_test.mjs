@@ -179,7 +179,13 @@ async function intoGame(button, scene) {
   await tap({ x: PHONE.width / 2, y: PHONE.height / 2 }); // the first touch: sound and full screen
   await waitScene('MenuScene');
   await tapInto('PlayButton', 'MenuScene2');
-  await tapInto(button, scene);
+  // A mini-game opens on its tutorial pages; the button on the last one starts it.
+  await waitFor(`${button} on screen`, (n) => window.hygiene.locate(n) !== null, button);
+  await pause(1000); // the menu's own fade
+  await tap(await locate(button));
+  await waitFor('the tutorial', () => window.hygiene.locate('TutorialNextButton') !== null);
+  await tapAway('TutorialNextButton');
+  await waitScene(scene);
   await pause(1200); // the fade into the scene
 }
 
