@@ -34,8 +34,6 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy();
 }
 
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
-
 bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
 
 void Component::Invoke(std::string_view name, float delay) {

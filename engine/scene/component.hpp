@@ -1,10 +1,12 @@
 #pragma once
 // Component: a behaviour on a scene object. It overrides the hooks it needs; the engine calls them
 // in the order of the frame (see engine.hpp).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/object.hpp"
@@ -54,7 +56,7 @@ class Component : public Object {
     /// Enabled, and its object is active in the hierarchy.
     [[nodiscard]] bool IsActiveAndEnabled() const;
     [[nodiscard]] GameObject& GetGameObject() const { return *gameObject_; }
-    [[nodiscard]] Transform& GetTransform() const;
+    [[nodiscard]] Transform& GetTransform() const { return *transform_; }
     template <typename T>
     T* GetComponent() const;
     template <typename T>
@@ -83,6 +85,24 @@ class Component : public Object {
     void StartRoutine(Routine routine);
     void StopAllRoutines();
 
+    // ---- Tick passes ------------------------------------------------------------------------------
+    /// The per-frame passes the engine runs over components, one bit each.
+    enum TickPass : std::uint8_t { kPhysicsTick = 1, kFrameTick = 2, kLateFrameTick = 4 };
+    static constexpr int kTickPassCount = 3;
+    /// The passes whose hook T overrides: the engine lists a component only for those, so classes
+    /// with many members that never tick cost the frame nothing.
+    template <typename T>
+    static constexpr std::uint8_t TickPassesOf() {
+        std::uint8_t m = 0;
+        if constexpr (!std::is_same_v<decltype(&T::OnPhysicsTick), void (Component::*)(float)>) m |= kPhysicsTick;
+        if constexpr (!std::is_same_v<decltype(&T::OnFrameTick), void (Component::*)(float)>) m |= kFrameTick;
+        if constexpr (!std::is_same_v<decltype(&T::OnLateFrameTick), void (Component::*)(float)>)
+            m |= kLateFrameTick;
+        return m;
+    }
+    /// Enabled, its object active, and its first-frame hook has run: the engine ticks it.
+    [[nodiscard]] bool IsTicking() const { return live_ && started_; }
+
   protected:
     Component() = default;
 
@@ -90,10 +110,13 @@ class Component : public Object {
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, kept here: walkers read others' every frame
     bool enabled_ = true;
     bool created_ = false;   // OnCreate has run
     bool live_ = false;      // OnEnable ran and OnDisable has not since
     bool started_ = false;   // OnFirstFrame has run
+    std::uint8_t tickPasses_ = kPhysicsTick | kFrameTick | kLateFrameTick;
     std::size_t index_ = 0;  // place in the engine's component list
+    std::size_t tickSlots_[kTickPassCount] = {};  // places in the engine's tick lists
     std::map<std::string, std::function<void()>, std::less<>> callables_;
 };

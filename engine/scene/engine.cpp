@@ -119,6 +119,7 @@ GameObject& Engine::NewObject(std::string name) {
     auto t = std::make_unique<Transform>();
     ref.transform_ = t.get();
     t->gameObject_ = &ref;
+    t->transform_ = t.get();
     t->created_ = true;
     Transform& tr = *t;
     ref.components_.push_back(std::move(t));
@@ -146,7 +147,21 @@ void Engine::MoveToPersistent(GameObject& root) {
 void Engine::Register(Component& c) {
     c.index_ = components_.size();
     components_.push_back(&c);
+    for (int k = 0; k < Component::kTickPassCount; ++k)
+        if (c.tickPasses_ & (1 << k)) {
+            c.tickSlots_[k] = tickLists_[k].size();
+            tickLists_[k].push_back(&c);
+        }
     Refresh(c);
+}
+
+int Engine::PassIndex(Component::TickPass pass) {
+    return pass == Component::kPhysicsTick ? 0 : pass == Component::kFrameTick ? 1 : 2;
+}
+
+void Engine::AddFrameBatch(void (*pass)(float dt)) {
+    if (std::find(frameBatches_.begin(), frameBatches_.end(), pass) == frameBatches_.end())
+        frameBatches_.push_back(pass);
 }
 
 std::size_t Engine::ComponentCount() const {
@@ -245,8 +260,13 @@ void Engine::DestroyNow(GameObject& root) {
 }
 
 void Engine::Unlist(Component& c) {
-    auto& list = c.gameObject_ && &c == c.gameObject_->transform_ ? transforms_ : components_;
+    const bool isTransform = c.gameObject_ && &c == c.gameObject_->transform_;
+    auto& list = isTransform ? transforms_ : components_;
     if (c.index_ < list.size() && list[c.index_] == &c) list[c.index_] = nullptr;
+    if (!isTransform)
+        for (int k = 0; k < Component::kTickPassCount; ++k)
+            if (auto& tl = tickLists_[k]; c.tickSlots_[k] < tl.size() && tl[c.tickSlots_[k]] == &c)
+                tl[c.tickSlots_[k]] = nullptr;
     if (!c.started_) std::erase(unstarted_, &c);
 }
 
@@ -294,6 +314,11 @@ void Engine::FlushDestroys() {
         for (auto* list : {&components_, &transforms_}) {
             std::erase(*list, nullptr);
             for (std::size_t i = 0; i < list->size(); ++i) (*list)[i]->index_ = i;
+        }
+        for (int k = 0; k < Component::kTickPassCount; ++k) {
+            auto& tl = tickLists_[k];
+            std::erase(tl, nullptr);
+            for (std::size_t i = 0; i < tl.size(); ++i) tl[i]->tickSlots_[k] = i;
         }
         componentsDirty_ = false;
     }
@@ -393,11 +418,12 @@ void Engine::RunRoutines() {
 void Engine::AddModule(std::unique_ptr<EngineModule> m) { modules_.push_back(std::move(m)); }
 
 template <typename Fn>
-void Engine::ForEachLive(const char* hook, Fn&& fn) {
+void Engine::ForEachLive(Component::TickPass pass, const char* hook, Fn&& fn) {
     // New components join the list at its end and wait for the next frame.
-    const std::size_t n = components_.size();
+    const auto& list = tickLists_[PassIndex(pass)];
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c && c->live_ && c->started_) Guard(c, hook, [&] { fn(*c); });
     }
 }
@@ -409,7 +435,7 @@ void Engine::RunFixedSteps(float dt) {
     int steps = 0;
     while (fixedAccumulator_ + 1e-7 >= step && steps < kMaxPhysicsSteps) {
         Time::SetDeltaTime(step);
-        ForEachLive("OnPhysicsTick", [&](Component& c) { c.OnPhysicsTick(step); });
+        ForEachLive(Component::kPhysicsTick, "OnPhysicsTick", [&](Component& c) { c.OnPhysicsTick(step); });
         for (auto& m : modules_) m->PhysicsStep(step);
         fixedAccumulator_ -= step;
         ++steps;
@@ -437,10 +463,18 @@ void Engine::Step(float dt) {
             }
         }
     }
-    ForEachLive("OnFrameTick", [&](Component& c) { c.OnFrameTick(dt); });
+    ForEachLive(Component::kFrameTick, "OnFrameTick", [&](Component& c) { c.OnFrameTick(dt); });
+    for (std::size_t i = 0; i < frameBatches_.size(); ++i) {
+        // A batch reports its members' errors itself; anything it lets through is still logged.
+        try {
+            frameBatches_[i](dt);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("A frame batch failed: ") + e.what());
+        }
+    }
     RunDueInvokes();
     RunRoutines();
-    ForEachLive("OnLateFrameTick", [&](Component& c) { c.OnLateFrameTick(dt); });
+    ForEachLive(Component::kLateFrameTick, "OnLateFrameTick", [&](Component& c) { c.OnLateFrameTick(dt); });
     for (auto& m : modules_) m->Animate(dt);
     if (rendering_)
         for (auto& m : modules_) m->Render();

@@ -60,6 +60,11 @@ class Engine {
     static constexpr int kMaxPhysicsSteps = 8;
 
     void AddModule(std::unique_ptr<EngineModule> m);
+    /// Adds a pass that steps every member of a component class at once; it runs with the frame
+    /// ticks, after the per-component ones, in the order the passes were first added. Asking again
+    /// for the same pass does nothing. A class with a great many small members (the distancing
+    /// game's pairs) steps them over packed data instead of paying a hook call for each.
+    void AddFrameBatch(void (*pass)(float dt));
     template <typename T>
     T* GetModule() const {
         for (const auto& m : modules_)
@@ -148,7 +153,8 @@ class Engine {
     void ApplyLoad(int index);
     void BuildScene(int index);
     template <typename Fn>
-    void ForEachLive(const char* hook, Fn&& fn);
+    void ForEachLive(Component::TickPass pass, const char* hook, Fn&& fn);
+    static int PassIndex(Component::TickPass pass);
 
     static inline Engine* current_ = nullptr;
     std::vector<SceneEntry> buildList_;
@@ -157,6 +163,9 @@ class Engine {
     std::vector<std::string> visited_;
     std::vector<Component*> components_;  // every component but transforms, in creation order
     std::vector<Component*> transforms_;
+    // Per tick pass, the components whose class overrides its hook, in creation order.
+    std::vector<Component*> tickLists_[Component::kTickPassCount];
+    std::vector<void (*)(float)> frameBatches_;
     std::vector<Component*> unstarted_;  // went live and still wait for their first-frame hook
     std::vector<Component*> pendingCreate_;
     std::vector<GameObject*> pendingDestroyObjects_;

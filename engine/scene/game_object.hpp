@@ -40,6 +40,7 @@ class GameObject final : public Object {
     template <typename T, typename... A>
     T& AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
+        c->tickPasses_ = Component::TickPassesOf<T>();
         T& ref = *c;
         Attach(std::move(c));
         return ref;

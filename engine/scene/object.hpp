@@ -24,7 +24,13 @@ class Object {
     Object() : cell_(std::make_shared<ObjectCell>(ObjectCell{this})) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { cell_->target = nullptr; }
+    virtual ~Object() {
+        cell_->target = nullptr;
+        ++freedCount_;
+    }
+    /// How many objects have been freed so far. A cache of raw pointers that finds this unchanged
+    /// knows none of its targets is gone.
+    [[nodiscard]] static unsigned long long FreedCount() { return freedCount_; }
 
     [[nodiscard]] const std::string& Name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
@@ -38,6 +44,7 @@ class Object {
     bool destroyPending_ = false;
 
   private:
+    static inline unsigned long long freedCount_ = 0;
     std::string name_;
     std::shared_ptr<ObjectCell> cell_;
 };
@@ -55,6 +62,9 @@ class Ref {
     /// The target, or nullptr when it is missing or destroyed.
     [[nodiscard]] T* Get() const { return cell_ && cell_->target ? ptr_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
+    /// The target it was set to, without asking whether it still lives: for caches that know by
+    /// other means (Object::FreedCount) that it does.
+    [[nodiscard]] T* UncheckedGet() const { return ptr_; }
     /// Reads through the reference; a missing target is a clear error, not a crash.
     T* operator->() const { return &Checked(); }
     T& operator*() const { return Checked(); }

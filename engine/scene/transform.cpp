@@ -9,10 +9,6 @@ void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p, Touch(); }
 void Transform::SetLocalRotation(Quaternion q) { localRotation_ = q, Touch(); }
 void Transform::SetLocalScale(Vector3 s) { localScale_ = s, Touch(); }
 
-Vector3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::Rotation() const {

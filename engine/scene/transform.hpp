@@ -21,7 +21,7 @@ class Transform final : public Component {
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     // World space.
-    [[nodiscard]] Vector3 Position() const;
+    [[nodiscard]] Vector3 Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
     void SetPosition(Vector3 p);
     [[nodiscard]] Quaternion Rotation() const;
     void SetRotation(Quaternion q);
@@ -69,10 +69,11 @@ class Transform final : public Component {
     friend class GameObject;
     friend class Engine;
     void Touch() { ++version_; }
+    // Position, version and parent first: reading or moving a root touches one cache line.
     Vector3 localPosition_{};
+    unsigned long long version_ = 0;
+    Transform* parent_ = nullptr;
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
-    Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    unsigned long long version_ = 0;
 };

@@ -99,4 +99,7 @@ class MovingObject : public Component {
     // How many of this walker's pairs were active when they last looked: the pairs keep it, so
     // that "am I in an active pair" needs no scan of every pair.
     int activePairs_ = 0;
+    // The body's position as the pairs' pass last read it, and which pass that was.
+    Vector2 pairPassPosition_{};
+    unsigned long long pairPass_ = 0;
 };
