@@ -78,7 +78,9 @@ void BM_DistancingFrame(benchmark::State& state) {
         static_cast<double>(state.iterations()) * static_cast<double>(Pair::instanceList.size()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DistancingFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+// A fixed second of play from the placement, so that every run measures the same frames: the crowd
+// gathering, with pairs turning active and inactive as people close in.
+BENCHMARK(BM_DistancingFrame)->Arg(100)->Arg(300)->Arg(1000)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // One frame (physics included) of the sneeze scene with n people walking. They start on a grid
 // 1.2 units apart around the square, each with room of their own as the game's own ten have, so

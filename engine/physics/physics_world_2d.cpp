@@ -318,11 +318,22 @@ void PhysicsWorld2D::WriteBack() {
 }
 
 std::vector<PhysicsWorld2D::Pair> PhysicsWorld2D::TouchingNow() {
+    // A pair nobody on either side could hear of is not tracked: a crowd of plain walkers costs
+    // the step nothing. (A listener added while two already touch hears them enter.)
+    bool anyListens = false;
+    for (auto& [id, rec] : colliders_) {
+        const Collider2D* c = rec.ref.Get();
+        const GameObject* body = rec.bodyApart.Get();
+        rec.listens = c && (c->GetGameObject().ContactListeners() > 0 || (body && body->ContactListeners() > 0));
+        anyListens = anyListens || rec.listens;
+    }
     std::vector<Pair> out;
+    if (!anyListens) return out;
     for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
         const ColliderRecord* ra = RecordOf(c->GetFixtureA());
         const ColliderRecord* rb = RecordOf(c->GetFixtureB());
+        if (!ra->listens && !rb->listens) continue;
         if (ra->id > rb->id) std::swap(ra, rb);
         const bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
         out.push_back({ra->id, rb->id, trigger, ra->ref, rb->ref, ra->bodyApart, rb->bodyApart});
@@ -356,7 +367,7 @@ void PhysicsWorld2D::AddKinematicOverlaps(std::vector<Pair>& out) {
             const ColliderRecord* ra = RecordOf(f);
             for (b2Fixture* g : q.found) {
                 const ColliderRecord* rb = RecordOf(g);
-                if (!Physics2D::LayersCollide(ra->layer, rb->layer) ||
+                if ((!ra->listens && !rb->listens) || !Physics2D::LayersCollide(ra->layer, rb->layer) ||
                     !b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
                                    g->GetBody()->GetTransform()))
                     continue;

@@ -72,6 +72,7 @@ class PhysicsWorld2D final : private b2ContactFilter {
         bool onBodyObject = false;  // the body is on the collider's own object
         Ref<GameObject> bodyApart;  // the body's object when it is an ancestor's
         bool seen = false;
+        bool listens = false;  // a component of its objects hears contacts (as of this step)
     };
     struct Pair {
         unsigned long long a = 0, b = 0;  // collider ids, a < b

@@ -100,6 +100,18 @@ class Component : public Object {
             m |= kLateFrameTick;
         return m;
     }
+    /// T overrides a contact or trigger hook: physics tracks only touching pairs where some
+    /// component of either side's objects could hear of it.
+    template <typename T>
+    static constexpr bool HearsContactsOf() {
+        using Hook = void (Component::*)(Collider2D&);
+        return !std::is_same_v<decltype(&T::OnContactEnter), Hook> ||
+               !std::is_same_v<decltype(&T::OnContactStay), Hook> ||
+               !std::is_same_v<decltype(&T::OnContactExit), Hook> ||
+               !std::is_same_v<decltype(&T::OnTriggerEnter), Hook> ||
+               !std::is_same_v<decltype(&T::OnTriggerStay), Hook> ||
+               !std::is_same_v<decltype(&T::OnTriggerExit), Hook>;
+    }
     /// Enabled, its object active, and its first-frame hook has run: the engine ticks it.
     [[nodiscard]] bool IsTicking() const { return live_ && started_; }
 
@@ -116,6 +128,7 @@ class Component : public Object {
     bool live_ = false;      // OnEnable ran and OnDisable has not since
     bool started_ = false;   // OnFirstFrame has run
     std::uint8_t tickPasses_ = kPhysicsTick | kFrameTick | kLateFrameTick;
+    bool hearsContacts_ = true;
     std::size_t index_ = 0;  // place in the engine's component list
     std::size_t tickSlots_[kTickPassCount] = {};  // places in the engine's tick lists
     std::map<std::string, std::function<void()>, std::less<>> callables_;

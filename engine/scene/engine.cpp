@@ -296,6 +296,7 @@ void Engine::FlushDestroys() {
             if (c->created_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
             Unlist(*c);
             componentsDirty_ = true;
+            if (c->hearsContacts_) --c->gameObject_->contactListeners_;
             auto& list = c->gameObject_->components_;
             std::erase_if(list, [c](auto& p) { return p.get() == c; });
         }

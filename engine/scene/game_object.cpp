@@ -23,6 +23,7 @@ GameObject::~GameObject() = default;
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     c->transform_ = transform_;
+    if (c->hearsContacts_) ++contactListeners_;
     Component& ref = *c;
     components_.push_back(std::move(c));
     Engine::Current().Register(ref);

@@ -41,6 +41,7 @@ class GameObject final : public Object {
     T& AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         c->tickPasses_ = Component::TickPassesOf<T>();
+        c->hearsContacts_ = Component::HearsContactsOf<T>();
         T& ref = *c;
         Attach(std::move(c));
         return ref;
@@ -81,6 +82,8 @@ class GameObject final : public Object {
         return nullptr;
     }
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    /// Components (enabled or not) whose class overrides a contact or trigger hook.
+    [[nodiscard]] int ContactListeners() const { return contactListeners_; }
 
     /// Keeps this object (with its children and components) when another scene is loaded.
     void MarkDontDestroyOnLoad();
@@ -111,6 +114,7 @@ class GameObject final : public Object {
     bool activeInHierarchy_ = true;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    int contactListeners_ = 0;
 };
 
 template <typename T>

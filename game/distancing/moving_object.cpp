@@ -35,12 +35,60 @@ bool MovingObject::IsWalking() const { return rigidbodyRef->Velocity().magnitude
 
 bool MovingObject::ShouldLookRight() const { return rigidbodyRef->Velocity().x >= 0; }
 
+void MovingObject::ForgetTransforms() {
+    // A walker made where a freed one lived must not inherit its transform.
+    mirrored_.clear();
+    transforms_.clear();
+    positionsFrame_ = -1;
+}
+
+const std::vector<const Transform*>& MovingObject::Transforms() {
+    if (!std::equal(instanceList.begin(), instanceList.end(), mirrored_.begin(), mirrored_.end())) {
+        mirrored_.assign(instanceList.begin(), instanceList.end());
+        positionsFrame_ = -1;
+        transforms_.clear();
+        for (const MovingObject* m : instanceList) transforms_.push_back(&m->GetTransform());
+    }
+    return transforms_;
+}
+
+namespace {
+
+/// The mean of `positions` without the entries of `self` in `walkers` (the same order).
+Vector3 MeanOfOthers(const std::vector<const MovingObject*>& walkers, const std::vector<Vector3>& positions,
+                     const MovingObject* self, Vector3 fallback) {
+    // Gathered first, then averaged: the sum runs over plain values, in the list's order.
+    static std::vector<Vector3> others;
+    others.clear();
+    for (std::size_t i = 0; i < walkers.size(); ++i)
+        if (walkers[i] != self) others.push_back(positions[i]);
+    if (others.empty()) return fallback;
+    return KorvelUtils::CollectionExtension::Mean(others);
+}
+
+}  // namespace
+
 Vector3 MovingObject::FindNewTarget() const {
-    auto others = KorvelUtils::CollectionExtension::Without(instanceList, this);
-    if (others.empty()) return GetTransform().Position();
-    auto positions =
-        others | std::views::transform([](const MovingObject* m) { return m->GetTransform().Position(); });
-    return KorvelUtils::CollectionExtension::Mean(positions);
+    static std::vector<Vector3> positions;
+    positions.clear();
+    for (const Transform* t : Transforms()) positions.push_back(t->Position());
+    return MeanOfOthers(mirrored_, positions, this, GetTransform().Position());
+}
+
+Vector3 MovingObject::TargetThisFrame() const {
+    const auto& transforms = Transforms();
+    if (positionsFrame_ != Time::frameCount()) {
+        positions_.clear();
+        for (const Transform* t : transforms) positions_.push_back(t->Position());
+        positionsFrame_ = Time::frameCount();
+    }
+    return MeanOfOthers(mirrored_, positions_, this, GetTransform().Position());
+}
+
+void MovingObject::NoteOwnMove() const {
+    if (positionsFrame_ != Time::frameCount() || mirrored_.size() != positions_.size()) return;
+    for (std::size_t i = 0; i < mirrored_.size(); ++i)
+        if (mirrored_[i] == this) positions_[i] = GetTransform().Position();
 }
 
 void MovingObject::StartWorryAnimation() { FireTrigger(worryParameterName); }
@@ -61,11 +109,15 @@ void MovingObject::OnCreate() {
         pair->B = other;
     }
     instanceList.push_back(this);
+    ForgetTransforms();
 }
 
 void MovingObject::OnFirstFrame() { rigidbodyRef = GetComponent<Rigidbody2D>(); }
 
-void MovingObject::OnDestroy() { std::erase(instanceList, this); }
+void MovingObject::OnDestroy() {
+    std::erase(instanceList, this);
+    ForgetTransforms();
+}
 
 void MovingObject::OnFrameTick(float) {
     float speed = 0;
@@ -73,9 +125,10 @@ void MovingObject::OnFrameTick(float) {
         if (isBeingHeld) {
             Vector2 p = PointerWorldPosition() - startPos;
             GetTransform().SetPosition({p.x, p.y, 0});
+            NoteOwnMove();
         }
         if (!isIdle) {
-            curTargetPoint = FindNewTarget();
+            curTargetPoint = TargetThisFrame();
             Vector2 target{curTargetPoint.x, curTargetPoint.y};
             if (!(Vector2::Distance(target, rigidbodyRef->Position()) < 2.0f)) speed = movementSpeed;
         }

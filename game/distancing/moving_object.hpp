@@ -94,6 +94,17 @@ class MovingObject : public Component {
     void SetFlipSprite();
     void SetAnimations();
     void FireTrigger(const std::string& name);
+    /// The transforms of instanceList's walkers, in its order, brought in line with it when it
+    /// changed: the targets of a thousand walkers read each other's positions without visiting the
+    /// walkers themselves.
+    static const std::vector<const Transform*>& Transforms();
+    static void ForgetTransforms();
+    /// FindNewTarget as the frame tick asks it: over every walker's position as it stood when
+    /// the first walker ticked this frame, with the walkers' own moves since. A thousand walkers
+    /// then read one packed list instead of a thousand scattered transforms each.
+    [[nodiscard]] Vector3 TargetThisFrame() const;
+    /// Keeps this frame's positions in line after this walker moved itself.
+    void NoteOwnMove() const;
 
     bool isMaskActive_ = false;
     // How many of this walker's pairs were active when they last looked: the pairs keep it, so
@@ -102,4 +113,8 @@ class MovingObject : public Component {
     // The body's position as the pairs' pass last read it, and which pass that was.
     Vector2 pairPassPosition_{};
     unsigned long long pairPass_ = 0;
+    static inline std::vector<const MovingObject*> mirrored_;
+    static inline std::vector<const Transform*> transforms_;
+    static inline std::vector<Vector3> positions_;
+    static inline long long positionsFrame_ = -1;  // -1: to be taken again
 };
