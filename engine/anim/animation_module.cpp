@@ -4,9 +4,10 @@
 #include "engine/scene/engine.hpp"
 
 void AnimationModule::Animate(float dt) {
-    auto animators = Animator::All();  // an event may enable or disable animators
+    // A copy: an event may enable or disable animators. None is freed before the frame ends.
+    auto animators = Animator::All();
     for (Animator* a : animators) {
-        if (std::find(Animator::All().begin(), Animator::All().end(), a) == Animator::All().end()) continue;
+        if (!a->Listed()) continue;
         Engine::Current().Guard(a, "animate", [&] { a->Advance(dt); });
     }
 }

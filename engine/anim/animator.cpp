@@ -162,9 +162,13 @@ void Animator::Advance(float dt) {
 
 void Animator::OnEnable() {
     all_.push_back(this);
+    listed_ = true;
     // Like a fresh start: default state, parameters at their initial values.
     for (auto& [name, p] : params_) p.value = p.initial;
     entered_ = false;
 }
 
-void Animator::OnDisable() { std::erase(all_, this); }
+void Animator::OnDisable() {
+    std::erase(all_, this);
+    listed_ = false;
+}

@@ -85,6 +85,8 @@ class Animator final : public Component {
     void OnEnable() override;
     void OnDisable() override;
     [[nodiscard]] static const std::vector<Animator*>& All() { return all_; }
+    /// Listed in All(): enabled on an active object.
+    [[nodiscard]] bool Listed() const { return listed_; }
 
   private:
     enum class Kind { Bool, Trigger, Int, Float };
@@ -112,4 +114,5 @@ class Animator final : public Component {
     bool entered_ = false;
     bool justEntered_ = false;
     static inline std::vector<Animator*> all_;
+    bool listed_ = false;
 };

@@ -73,7 +73,8 @@ class Pool {
         RunChunks(job);
         // Wait for the chunks others took, then for every worker to let go of the job.
         std::unique_lock lock(mutex_);
-        idle_.wait(lock, [&] { return job.done.load(std::memory_order_acquire) == job.chunks && busy_ == 0; });
+        idle_.wait(lock,
+                   [&] { return job.done.load(std::memory_order_acquire) == job.chunks && busy_ == 0; });
         job_ = nullptr;
     }
 

@@ -324,7 +324,8 @@ std::vector<PhysicsWorld2D::Pair> PhysicsWorld2D::TouchingNow() {
     for (auto& [id, rec] : colliders_) {
         const Collider2D* c = rec.ref.Get();
         const GameObject* body = rec.bodyApart.Get();
-        rec.listens = c && (c->GetGameObject().ContactListeners() > 0 || (body && body->ContactListeners() > 0));
+        rec.listens =
+            c && (c->GetGameObject().ContactListeners() > 0 || (body && body->ContactListeners() > 0));
         anyListens = anyListens || rec.listens;
     }
     std::vector<Pair> out;

@@ -94,7 +94,8 @@ class Component : public Object {
     template <typename T>
     static constexpr std::uint8_t TickPassesOf() {
         std::uint8_t m = 0;
-        if constexpr (!std::is_same_v<decltype(&T::OnPhysicsTick), void (Component::*)(float)>) m |= kPhysicsTick;
+        if constexpr (!std::is_same_v<decltype(&T::OnPhysicsTick), void (Component::*)(float)>)
+            m |= kPhysicsTick;
         if constexpr (!std::is_same_v<decltype(&T::OnFrameTick), void (Component::*)(float)>) m |= kFrameTick;
         if constexpr (!std::is_same_v<decltype(&T::OnLateFrameTick), void (Component::*)(float)>)
             m |= kLateFrameTick;
@@ -124,12 +125,12 @@ class Component : public Object {
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;  // its object's, kept here: walkers read others' every frame
     bool enabled_ = true;
-    bool created_ = false;   // OnCreate has run
-    bool live_ = false;      // OnEnable ran and OnDisable has not since
-    bool started_ = false;   // OnFirstFrame has run
+    bool created_ = false;  // OnCreate has run
+    bool live_ = false;     // OnEnable ran and OnDisable has not since
+    bool started_ = false;  // OnFirstFrame has run
     std::uint8_t tickPasses_ = kPhysicsTick | kFrameTick | kLateFrameTick;
     bool hearsContacts_ = true;
-    std::size_t index_ = 0;  // place in the engine's component list
+    std::size_t index_ = 0;                       // place in the engine's component list
     std::size_t tickSlots_[kTickPassCount] = {};  // places in the engine's tick lists
     std::map<std::string, std::function<void()>, std::less<>> callables_;
 };

@@ -21,7 +21,9 @@ class Transform final : public Component {
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     // World space.
-    [[nodiscard]] Vector3 Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+    [[nodiscard]] Vector3 Position() const {
+        return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    }
     void SetPosition(Vector3 p);
     [[nodiscard]] Quaternion Rotation() const;
     void SetRotation(Quaternion q);

@@ -214,4 +214,26 @@ TEST_F(ContactsTest, ARestingBodyNoticesATriggerCreatedOnTopOfIt) {
     EXPECT_EQ(LogOf(walker).Count("TriggerEnter"), 1);
 }
 
+TEST_F(ContactsTest, PairsNobodyHearsAreNotTrackedUntilAListenerArrives) {
+    // Two plain bodies overlap with no component that hears contacts: nothing is tracked. A log
+    // added while they overlap hears them enter on the next step, then stay; one removed again
+    // leaves the other side hearing the exit.
+    GameObject& a = GameObject::Create("A");
+    a.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    a.AddComponent<CircleCollider2D>().radius = 0.5f;
+    GameObject& b = GameObject::Create("B");
+    b.GetTransform().SetPosition({0.5f, 0, 0});
+    b.AddComponent<BoxCollider2D>().size = {1, 1};
+    PhysicsSteps(3);
+    auto& heard = a.AddComponent<HookLog>();
+    PhysicsSteps(3);
+    EXPECT_EQ(heard.Count("ContactEnter"), 1);
+    EXPECT_EQ(heard.Count("ContactStay"), 3);
+    auto& other = b.AddComponent<HookLog>();
+    Destroy(&heard);
+    PhysicsSteps(2);
+    EXPECT_EQ(other.Count("ContactStay"), 2);  // the pair stays tracked for the listener left
+    EXPECT_EQ(other.Count("ContactExit"), 0);
+}
+
 }  // namespace

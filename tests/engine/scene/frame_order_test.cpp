@@ -1,6 +1,7 @@
 // The frame runs its hooks in a fixed order, and the lifecycle of a component follows it.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/template.hpp"
 #include "support/scene_fixture.hpp"
@@ -184,6 +185,32 @@ TEST_F(FrameOrderTest, FindsComponentsOnObjectAndChildren) {
     EXPECT_EQ(root.GetComponentInChildren<Marker>(), nullptr);
     EXPECT_EQ(root.GetComponentInChildren<Marker>(true), &m);
     EXPECT_EQ(b.GetComponentInParent<Transform>(), &b.GetTransform());
+}
+
+void TraceBatch(float) {
+    if (g_trace) g_trace->push_back("batch");
+}
+void FailingBatch(float) { throw std::runtime_error("batch failed on purpose"); }
+
+class Delayed : public Tracer {
+  public:
+    Delayed() : Tracer("d") {
+        Callable("Later", [this] { Note("call"); });
+    }
+};
+
+TEST_F(FrameOrderTest, FrameBatchesRunOnceAfterTheFrameTicksAndBeforeDelayedCalls) {
+    auto& d = GameObject::Create("A").AddComponent<Delayed>();
+    engine().AddFrameBatch(&FailingBatch);
+    engine().AddFrameBatch(&TraceBatch);
+    engine().AddFrameBatch(&TraceBatch);  // already there: still once a frame
+    Step();
+    d.Invoke("Later", 0);
+    trace.clear();
+    Step();
+    // A batch that fails is logged and the frame goes on.
+    EXPECT_EQ(trace, (std::vector<std::string>{"dphysics", "dtick", "batch", "dcall", "dlate"}));
+    EXPECT_GE(Log::CountContaining("batch failed on purpose"), 2);
 }
 
 }  // namespace

@@ -86,6 +86,21 @@ TEST_F(MovingObjectTest, TargetIsTheMeanOfTheOthersAndALoneWalkerStandsStill) {
     EXPECT_EQ(lone.FindNewTarget(), (Vector3{2, 2, 0}));
 }
 
+TEST_F(MovingObjectTest, WalkersTickingLaterSeeAWalkerCarriedEarlierInTheFrame) {
+    MovingObject& carried = AddStill({0, 0});  // ticks first: made first
+    MovingObject& w2 = AddWalker({6, 0});
+    MovingObject& w3 = AddWalker({0, 6});
+    RunFor(0.5f);
+    PressAt(Pos(carried));
+    for (Vector2 to : {Vector2{-3, -2}, Vector2{-5, 1}}) {
+        MoveTo(to);  // the carried walker moves in its own tick, before the others ask
+        for (MovingObject* w : {&w2, &w3}) EXPECT_EQ(w->curTargetPoint, w->FindNewTarget()) << to.x;
+    }
+    Place(w3, {2, 2});  // moved between frames: seen at the next tick
+    Step();
+    EXPECT_EQ(w2.curTargetPoint, w2.FindNewTarget());
+}
+
 TEST_F(MovingObjectTest, APressCarriesTheWalkerAndPausesItFromThePress) {
     MovingObject& w = AddWalker({0, 0});
     AddStill({7, 0});

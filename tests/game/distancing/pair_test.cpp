@@ -3,6 +3,9 @@
 // by walkers, answered without scanning every pair.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include "distancing_fixture.hpp"
 #include "engine/core/log.hpp"
 
@@ -150,6 +153,42 @@ TEST_F(PairTest, AnyActiveForSeesEveryWayAPairChanges) {
     EXPECT_EQ(Pair::instanceList.size(), 2u);
     EXPECT_FALSE(Pair::AnyActiveFor(&w3));
     EXPECT_FALSE(Pair::AnyActiveFor(&w2));
+}
+
+TEST_F(PairTest, ACrowdOfPairsSteppedTogetherMatchesThePairRules) {
+    // 100 walkers, 4,950 pairs: enough to be stepped in several chunks side by side. Each pair's
+    // distance, place, state, timer and picture, and every walker's answer, follow from the
+    // walkers' positions alone.
+    std::vector<MovingObject*> walkers;
+    for (int i = 0; i < 100; ++i)
+        walkers.push_back(
+            &AddStill({static_cast<float>(i % 10) * 1.3f - 6, static_cast<float>(i / 10) * 0.9f - 4}));
+    auto check = [&](float activeFor) {
+        std::map<const MovingObject*, bool> anyActive;
+        for (Pair* p : Pair::instanceList) {
+            const Vector2 a = Pos(*p->A), b = Pos(*p->B);
+            ASSERT_EQ(p->curDist, Vector2::Distance(a, b));
+            ASSERT_EQ(p->GetTransform().Position(), (Vector3{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, 0}));
+            const bool close = p->curDist <= p->maxActiveDistance;
+            ASSERT_EQ(p->IsActive(), close);
+            if (close) {
+                ASSERT_NEAR(p->timeElapsed, activeFor, 1e-4f);
+                ASSERT_FLOAT_EQ(p->imageRef->FillAmount(), 1.0f - p->timeElapsed / p->duration);
+                anyActive[p->A.Get()] = anyActive[p->B.Get()] = true;
+            }
+        }
+        for (MovingObject* w : walkers) ASSERT_EQ(Pair::AnyActiveFor(w), anyActive[w]);
+    };
+    Step();
+    check(1 / 60.0f);
+    RunFor(0.5f);
+    check(31 / 60.0f);
+    // One walker leaves the crowd: its pairs stop, the others run on.
+    Place(*walkers[55], {40, 40});
+    Step();
+    check(32 / 60.0f);
+    EXPECT_FALSE(Pair::AnyActiveFor(walkers[55]));
+    EXPECT_EQ(Log::CountContaining("Error"), 0);
 }
 
 }  // namespace
