@@ -117,6 +117,7 @@ int ThreadCount() { return ThePool().Threads(); }
 
 std::size_t ChunkCount(std::size_t n, std::size_t minChunk) {
     const std::size_t most = std::max<std::size_t>(1, n / std::max<std::size_t>(1, minChunk));
+    if (most == 1) return 1;  // small work never starts the pool
     return std::min<std::size_t>(most, static_cast<std::size_t>(ThreadCount()) * 4);
 }
 
