@@ -57,11 +57,19 @@ namespace {
 /// The mean of `positions` without the entries of `self` in `walkers` (the same order).
 Vector3 MeanOfOthers(const std::vector<const MovingObject*>& walkers, const std::vector<Vector3>& positions,
                      const MovingObject* self, Vector3 fallback) {
-    // Gathered first, then averaged: the sum runs over plain values, in the list's order.
+    // Gathered first, then averaged: the sum runs over plain values, in the list's order. A walker
+    // listed once is cut out with two block copies.
     static std::vector<Vector3> others;
     others.clear();
-    for (std::size_t i = 0; i < walkers.size(); ++i)
-        if (walkers[i] != self) others.push_back(positions[i]);
+    const auto at = std::find(walkers.begin(), walkers.end(), self);
+    if (at != walkers.end() && std::find(at + 1, walkers.end(), self) == walkers.end()) {
+        const auto i = at - walkers.begin();
+        others.insert(others.end(), positions.begin(), positions.begin() + i);
+        others.insert(others.end(), positions.begin() + i + 1, positions.end());
+    } else {
+        for (std::size_t i = 0; i < walkers.size(); ++i)
+            if (walkers[i] != self) others.push_back(positions[i]);
+    }
     if (others.empty()) return fallback;
     return KorvelUtils::CollectionExtension::Mean(others);
 }
@@ -81,14 +89,32 @@ Vector3 MovingObject::TargetThisFrame() const {
         positions_.clear();
         for (const Transform* t : transforms) positions_.push_back(t->Position());
         positionsFrame_ = Time::frameCount();
+        prefix_.assign(positions_.size() + 1, Vector3{});
+        prefixUpTo_ = 0;
     }
-    return MeanOfOthers(mirrored_, positions_, this, GetTransform().Position());
+    const auto at = std::find(mirrored_.begin(), mirrored_.end(), this);
+    if (at == mirrored_.end() || std::find(at + 1, mirrored_.end(), this) != mirrored_.end())
+        return MeanOfOthers(mirrored_, positions_, this, GetTransform().Position());
+    const auto i = static_cast<std::size_t>(at - mirrored_.begin());
+    const std::size_t n = positions_.size();
+    if (n == 1) return GetTransform().Position();
+    // The others' sum taken as Mean takes it (each position added to the running total, from zero,
+    // in the list's order), so the result is the same to the last bit; the running total of the
+    // walkers before this one is shared by every walker after it and kept for the frame.
+    for (; prefixUpTo_ < i; ++prefixUpTo_)
+        prefix_[prefixUpTo_ + 1] = positions_[prefixUpTo_] + prefix_[prefixUpTo_];
+    Vector3 sum = prefix_[i];
+    for (std::size_t k = i + 1; k < n; ++k) sum = positions_[k] + sum;
+    return sum / static_cast<float>(static_cast<int>(n - 1));
 }
 
 void MovingObject::NoteOwnMove() const {
     if (positionsFrame_ != Time::frameCount() || mirrored_.size() != positions_.size()) return;
     for (std::size_t i = 0; i < mirrored_.size(); ++i)
-        if (mirrored_[i] == this) positions_[i] = GetTransform().Position();
+        if (mirrored_[i] == this) {
+            positions_[i] = GetTransform().Position();
+            prefixUpTo_ = std::min(prefixUpTo_, i);  // the running totals past it change
+        }
 }
 
 void MovingObject::StartWorryAnimation() { FireTrigger(worryParameterName); }

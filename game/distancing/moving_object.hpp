@@ -117,4 +117,7 @@ class MovingObject : public Component {
     static inline std::vector<const Transform*> transforms_;
     static inline std::vector<Vector3> positions_;
     static inline long long positionsFrame_ = -1;  // -1: to be taken again
+    // prefix_[k]: the running total of positions_[0..k), valid up to prefixUpTo_.
+    static inline std::vector<Vector3> prefix_;
+    static inline std::size_t prefixUpTo_ = 0;
 };

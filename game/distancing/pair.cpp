@@ -151,7 +151,9 @@ void Pair::Step(PairState& s, float dt) {
 
 void Pair::UpdatePosition(PairState& s, Vector2 a, Vector2 b) {
     const Vector2 mid = (a + b) * 0.5f;
-    s.transform->SetPosition({mid.x, mid.y, 0});
+    const Vector3 at{mid.x, mid.y, 0};
+    // A pair whose walkers stood still is already there: its transform is only read, not dirtied.
+    if (s.transform->Position() != at) s.transform->SetPosition(at);
 }
 
 void Pair::RecalculateDistance(PairState& s, Vector2 a, Vector2 b) { s.curDist = Vector2::Distance(a, b); }

@@ -87,7 +87,8 @@ TEST_F(MovingObjectTest, TargetIsTheMeanOfTheOthersAndALoneWalkerStandsStill) {
 }
 
 TEST_F(MovingObjectTest, WalkersTickingLaterSeeAWalkerCarriedEarlierInTheFrame) {
-    MovingObject& carried = AddStill({0, 0});  // ticks first: made first
+    AddWalker({-6, 0});                        // ticks first and takes the frame's positions
+    MovingObject& carried = AddStill({0, 0});  // then moves itself
     MovingObject& w2 = AddWalker({6, 0});
     MovingObject& w3 = AddWalker({0, 6});
     RunFor(0.5f);
