@@ -16,6 +16,19 @@
 
 namespace {
 
+// Hears every contact and trigger hook, as the mini-games' people do: the step tracks and raises
+// only pairs that someone hears.
+class Listener final : public Component {
+  public:
+    int heard = 0;
+    void OnContactEnter(Collider2D&) override { ++heard; }
+    void OnContactStay(Collider2D&) override { ++heard; }
+    void OnContactExit(Collider2D&) override { ++heard; }
+    void OnTriggerEnter(Collider2D&) override { ++heard; }
+    void OnTriggerStay(Collider2D&) override { ++heard; }
+    void OnTriggerExit(Collider2D&) override { ++heard; }
+};
+
 // Circling the centre, drawn gently inwards, so the crowd keeps its density over a long run.
 void Steer(const std::vector<Rigidbody2D*>& bodies) {
     for (Rigidbody2D* rb : bodies) {
@@ -46,6 +59,7 @@ void BM_PhysicsStep(benchmark::State& state) {
         else
             c = &go.AddComponent<BoxCollider2D>();
         c->isTrigger = i % 8 == 7;
+        go.AddComponent<Listener>();
     }
     Steer(bodies);
     physics->PhysicsStep(0.02f);  // the first step builds the world
