@@ -1,8 +1,9 @@
 #pragma once
 // Engine: owns the scenes and runs one frame in this order:
 //  1. poll  2. physics steps (physics ticks, then the world step and its contact hooks)
-//  3. pointer hooks  4. first-frame hooks  5. frame ticks  6. due delayed calls, then ready routines
-//  7. late frame ticks  8. animators  9. render  10. pending destructions, then a pending scene load.
+//  3. pointer hooks  4. first-frame hooks  5. frame ticks, then the class-wide frame batches
+//  6. due delayed calls, then ready routines  7. late frame ticks  8. animators  9. render
+//  10. pending destructions, then a pending scene load.
 #include <functional>
 #include <memory>
 #include <optional>
