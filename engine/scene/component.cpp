@@ -37,7 +37,7 @@ bool Component::IsActiveAndEnabled() const {
 bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
 
 void Component::Invoke(std::string_view name, float delay) {
-    if (callables_.find(name) == callables_.end()) {
+    if (!callables_ || callables_->find(name) == callables_->end()) {
         Log::Error(std::string(TypeName()) + ".Invoke: no operation named \"" + std::string(name) +
                    "\" (register it with Callable)" + Engine::Current().RunningHookSuffix());
         return;
@@ -50,8 +50,9 @@ void Component::CancelInvoke() { Engine::Current().CancelInvokes(*this); }
 bool Component::IsInvoking(std::string_view name) const { return Engine::Current().HasInvoke(*this, name); }
 
 bool Component::CallByName(std::string_view name) {
-    auto it = callables_.find(name);
-    if (it == callables_.end()) return false;
+    if (!callables_) return false;
+    auto it = callables_->find(name);
+    if (it == callables_->end()) return false;
     auto fn = it->second;  // the call may re-register names
     fn();
     return true;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -68,9 +69,11 @@ class Component : public Object {
     template <typename C>
     void Callable(std::string name, void (C::*method)()) {
         C* self = static_cast<C*>(this);
-        callables_[std::move(name)] = [self, method] { (self->*method)(); };
+        Callables()[std::move(name)] = [self, method] { (self->*method)(); };
     }
-    void Callable(std::string name, std::function<void()> fn) { callables_[std::move(name)] = std::move(fn); }
+    void Callable(std::string name, std::function<void()> fn) {
+        Callables()[std::move(name)] = std::move(fn);
+    }
     /// Runs the operation registered as `name` after `delay` seconds. An unknown name is logged.
     void Invoke(std::string_view name, float delay);
     /// Cancels every pending delayed call of this component.
@@ -130,7 +133,13 @@ class Component : public Object {
     bool started_ = false;  // OnFirstFrame has run
     std::uint8_t tickPasses_ = kPhysicsTick | kFrameTick | kLateFrameTick;
     bool hearsContacts_ = true;
-    std::size_t index_ = 0;                       // place in the engine's component list
-    std::size_t tickSlots_[kTickPassCount] = {};  // places in the engine's tick lists
-    std::map<std::string, std::function<void()>, std::less<>> callables_;
+    std::uint32_t index_ = 0;                       // place in the engine's component list
+    std::uint32_t tickSlots_[kTickPassCount] = {};  // places in the engine's tick lists
+    // Made on the first Callable: most components never register one, and a scene may hold millions.
+    using CallableMap = std::map<std::string, std::function<void()>, std::less<>>;
+    std::unique_ptr<CallableMap> callables_;
+    CallableMap& Callables() {
+        if (!callables_) callables_ = std::make_unique<CallableMap>();
+        return *callables_;
+    }
 };

@@ -123,7 +123,7 @@ GameObject& Engine::NewObject(std::string name) {
     t->created_ = true;
     Transform& tr = *t;
     ref.components_.push_back(std::move(t));
-    tr.index_ = transforms_.size();
+    tr.index_ = static_cast<std::uint32_t>(transforms_.size());
     transforms_.push_back(&tr);  // listed apart, so that the hook passes never walk them
     return ref;
 }
@@ -145,11 +145,11 @@ void Engine::MoveToPersistent(GameObject& root) {
 }
 
 void Engine::Register(Component& c) {
-    c.index_ = components_.size();
+    c.index_ = static_cast<std::uint32_t>(components_.size());
     components_.push_back(&c);
     for (int k = 0; k < Component::kTickPassCount; ++k)
         if (c.tickPasses_ & (1 << k)) {
-            c.tickSlots_[k] = tickLists_[k].size();
+            c.tickSlots_[k] = static_cast<std::uint32_t>(tickLists_[k].size());
             tickLists_[k].push_back(&c);
         }
     Refresh(c);
@@ -314,12 +314,12 @@ void Engine::FlushDestroys() {
     if (componentsDirty_) {
         for (auto* list : {&components_, &transforms_}) {
             std::erase(*list, nullptr);
-            for (std::size_t i = 0; i < list->size(); ++i) (*list)[i]->index_ = i;
+            for (std::size_t i = 0; i < list->size(); ++i) (*list)[i]->index_ = static_cast<std::uint32_t>(i);
         }
         for (int k = 0; k < Component::kTickPassCount; ++k) {
             auto& tl = tickLists_[k];
             std::erase(tl, nullptr);
-            for (std::size_t i = 0; i < tl.size(); ++i) tl[i]->tickSlots_[k] = i;
+            for (std::size_t i = 0; i < tl.size(); ++i) tl[i]->tickSlots_[k] = static_cast<std::uint32_t>(i);
         }
         componentsDirty_ = false;
     }
