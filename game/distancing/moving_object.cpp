@@ -57,37 +57,31 @@ namespace {
 /// The mean of `positions` without the entries of `self` in `walkers` (the same order).
 Vector3 MeanOfOthers(const std::vector<const MovingObject*>& walkers, const std::vector<Vector3>& positions,
                      const MovingObject* self, Vector3 fallback) {
-    // Gathered first, then averaged: the sum runs over plain values, in the list's order. A walker
-    // listed once is cut out with two block copies.
     static std::vector<Vector3> others;
     others.clear();
-    const auto at = std::find(walkers.begin(), walkers.end(), self);
-    if (at != walkers.end() && std::find(at + 1, walkers.end(), self) == walkers.end()) {
-        const auto i = at - walkers.begin();
-        others.insert(others.end(), positions.begin(), positions.begin() + i);
-        others.insert(others.end(), positions.begin() + i + 1, positions.end());
-    } else {
-        for (std::size_t i = 0; i < walkers.size(); ++i)
-            if (walkers[i] != self) others.push_back(positions[i]);
-    }
+    for (std::size_t i = 0; i < walkers.size(); ++i)
+        if (walkers[i] != self) others.push_back(positions[i]);
     if (others.empty()) return fallback;
     return KorvelUtils::CollectionExtension::Mean(others);
 }
 
 }  // namespace
 
+void MovingObject::ReadPositions(std::vector<Vector3>& out) {
+    out.clear();
+    for (const Transform* t : Transforms()) out.push_back(t->Position());
+}
+
 Vector3 MovingObject::FindNewTarget() const {
     static std::vector<Vector3> positions;
-    positions.clear();
-    for (const Transform* t : Transforms()) positions.push_back(t->Position());
+    ReadPositions(positions);
     return MeanOfOthers(mirrored_, positions, this, GetTransform().Position());
 }
 
 Vector3 MovingObject::TargetThisFrame() const {
-    const auto& transforms = Transforms();
+    Transforms();  // brought in line first: a changed list asks for the positions again
     if (positionsFrame_ != Time::frameCount()) {
-        positions_.clear();
-        for (const Transform* t : transforms) positions_.push_back(t->Position());
+        ReadPositions(positions_);
         positionsFrame_ = Time::frameCount();
         prefix_.assign(positions_.size() + 1, Vector3{});
         prefixUpTo_ = 0;

@@ -99,6 +99,8 @@ class MovingObject : public Component {
     /// walkers themselves.
     static const std::vector<const Transform*>& Transforms();
     static void ForgetTransforms();
+    /// Every walker's position now, in instanceList's order.
+    static void ReadPositions(std::vector<Vector3>& out);
     /// FindNewTarget as the frame tick asks it: over every walker's position as it stood when
     /// the first walker ticked this frame, with the walkers' own moves since. A thousand walkers
     /// then read one packed list instead of a thousand scattered transforms each.

@@ -129,12 +129,10 @@ Pair::Quiet Pair::StepQuietly(PairState& s, float dt) {
     RecalculateDistance(s, a->pairPassPosition_, b->pairPassPosition_);
     const bool active = picture->ActiveInHierarchy();
     if ((s.curDist <= s.maxActiveDistance) != active) return Quiet::Aside;  // to be shown or hidden
-    if (active != s.counted || a != s.countedA || b != s.countedB) return Quiet::Aside;
+    if (!CountedAsIs(s, a, b, active)) return Quiet::Aside;
     UpdateSpeed(s, *a, *b);
     if (!active) return Quiet::Done;
-    s.timeElapsed += dt * s.curSpeed;
-    s.image->SetFillAmount(1.0f - s.timeElapsed / s.duration);
-    return s.timeElapsed >= s.duration ? Quiet::RunOut : Quiet::Done;
+    return AdvanceTimer(s, dt) ? Quiet::RunOut : Quiet::Done;
 }
 
 void Pair::Step(PairState& s, float dt) {
@@ -177,10 +175,13 @@ void Pair::UpdateSpeed(PairState& s, const MovingObject& a, const MovingObject& 
 }
 
 void Pair::UpdateTimer(PairState& s, float dt) {
-    if (!Shown(s)) return;
+    if (Shown(s) && AdvanceTimer(s, dt)) Manager::instance->EndGame();
+}
+
+bool Pair::AdvanceTimer(PairState& s, float dt) {
     s.timeElapsed += dt * s.curSpeed;
     s.image->SetFillAmount(1.0f - s.timeElapsed / s.duration);
-    if (s.timeElapsed >= s.duration) Manager::instance->EndGame();
+    return s.timeElapsed >= s.duration;
 }
 
 GameObject* Pair::PictureObject(PairState& s) {
@@ -210,8 +211,11 @@ void Pair::Recount(PairState& s) {
     const MovingObject* b = s.B.Get();
     const GameObject* picture = PictureObject(s);
     const bool active = picture && picture->ActiveInHierarchy();
-    if (active == s.counted && a == s.countedA && b == s.countedB) return;
-    s.owner->RecountSlow(active);
+    if (!CountedAsIs(s, a, b, active)) s.owner->RecountSlow(active);
+}
+
+bool Pair::CountedAsIs(const PairState& s, const MovingObject* a, const MovingObject* b, bool active) {
+    return active == s.counted && a == s.countedA && b == s.countedB;
 }
 
 void Pair::RecountSlow(bool active) {

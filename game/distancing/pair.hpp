@@ -88,6 +88,8 @@ class Pair : public Component {
     static void UpdateActive(PairState& s);
     static void UpdateSpeed(PairState& s, const MovingObject& a, const MovingObject& b);
     static void UpdateTimer(PairState& s, float dt);
+    /// Runs the shown timer on by dt and fills the picture; true when it has run out.
+    static bool AdvanceTimer(PairState& s, float dt);
     /// The timer picture's object, looked up again unless the cache holds; null when missing.
     static GameObject* PictureObject(PairState& s);
     /// Whether the timer picture's object is active; a missing picture is an error.
@@ -95,6 +97,8 @@ class Pair : public Component {
     static void Show(PairState& s, bool active);
     /// Brings the walkers' counts of active pairs in line with what this pair holds now.
     static void Recount(PairState& s);
+    /// The walkers' counts already hold what the pair holds: these walkers, this active state.
+    static bool CountedAsIs(const PairState& s, const MovingObject* a, const MovingObject* b, bool active);
     void RecountSlow(bool active);
     void Uncount();
 
