@@ -116,8 +116,6 @@ class Component : public Object {
                !std::is_same_v<decltype(&T::OnTriggerStay), Hook> ||
                !std::is_same_v<decltype(&T::OnTriggerExit), Hook>;
     }
-    /// Enabled, its object active, and its first-frame hook has run: the engine ticks it.
-    [[nodiscard]] bool IsTicking() const { return live_ && started_; }
 
   protected:
     Component() = default;
