@@ -87,10 +87,7 @@ void Pair::StepAll(float dt) {
     ++pass_;
     // Walkers first: the pairs read their positions and masks and write nothing of theirs.
     for (MovingObject* m : MovingObject::instanceList)
-        if (Rigidbody2D* body = m->rigidbodyRef.Get()) {
-            m->pairPassPosition_ = body->Position();
-            m->pairPass_ = pass_;
-        }
+        if (m->rigidbodyRef) BodyPosition(*m);
     // Pairs that stay as they are, and whose timers do not run out, touch only their own entry,
     // transform and picture: those are stepped side by side. The rest (a picture to show or hide,
     // counts to change, a round to end, anything missing) go on afterwards, in creation order, so
