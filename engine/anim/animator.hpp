@@ -19,6 +19,7 @@ struct AnimationClip {
         float time = 0;
         std::string name;  // the operation it calls, for log lines
         std::function<void()> call;
+        std::string hook;  // "animation event <name>", made once: events fire during play
     };
     std::string name;
     float length = 1.0f;
@@ -31,7 +32,8 @@ struct AnimationClip {
         return *this;
     }
     AnimationClip& AddEvent(float t, std::string n, std::function<void()> call) {
-        events.push_back({t, std::move(n), std::move(call)});
+        std::string hook = "animation event " + n;
+        events.push_back({t, std::move(n), std::move(call), std::move(hook)});
         return *this;
     }
 };

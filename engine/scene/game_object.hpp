@@ -60,6 +60,12 @@ class GameObject final : public Object {
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
         return out;
     }
+    /// Calls `fn(T&)` for each component of type T, in order, building no list.
+    template <typename T, typename Fn>
+    void ForEachComponent(Fn&& fn) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) fn(*t);
+    }
     /// Depth first, this object first; inactive objects are skipped unless asked for.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
