@@ -11,6 +11,7 @@ class Graphic;
 class Button;
 class Text;
 
+/// Routes the pointer to the topmost user-interface element under it before the world sees it.
 class UIModule final : public EngineModule {
   public:
     void RoutePointer() override;
