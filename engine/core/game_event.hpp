@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+/// An ordered list of listeners that scene data fills and code raises.
 template <typename... Args>
 class GameEvent {
   public:

@@ -18,6 +18,7 @@
 
 class Transform;
 
+/// The Box2D world behind the 2D components (one per PhysicsModule).
 class PhysicsWorld2D final : private b2ContactFilter {
   public:
     PhysicsWorld2D();

@@ -18,11 +18,14 @@
 #include "engine/scene/routine.hpp"
 #include "engine/scene/scene.hpp"
 
+/// One scene of the build list: its name and the builder that populates it.
 struct SceneEntry {
     std::string name;
     std::function<void()> build;
 };
 
+/// Owns the scenes and runs the frame loop: poll, physics, pointer, ticks, delayed calls, render,
+/// destructions.
 class Engine {
   public:
     explicit Engine(std::vector<SceneEntry> buildList = {});

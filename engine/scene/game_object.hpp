@@ -11,6 +11,7 @@
 
 class Scene;
 
+/// An entity of a scene with a transform, an own active flag, a tag, a layer and components.
 class GameObject final : public Object {
   public:
     /// Creates an empty object (with its transform) in the scene being built or played.

@@ -6,6 +6,7 @@
 #include "engine/core/rect.hpp"
 #include "engine/scene/component.hpp"
 
+/// The root of a user interface.
 class Canvas final : public Component {
   public:
     Vector2 referenceResolution{1280, 720};

@@ -13,6 +13,7 @@
 class Button;
 class Text;
 
+/// Routes the pointer to the topmost user-interface element under it before the world sees it.
 class UIModule final : public EngineModule {
   public:
     void RoutePointer() override;
