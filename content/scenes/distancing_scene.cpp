@@ -2,10 +2,7 @@
 // whose ring runs down while they are too close. The player carries people apart and masks them
 // with a double tap. The manager adds people at growing intervals and ends the round when a ring
 // runs out; this file lays the scene out and wires it.
-#include <charconv>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "content/art_library.hpp"
 #include "content/scenes/distancing_people.hpp"
@@ -14,7 +11,6 @@
 #include "content/sounds/sound_bank.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/physics_2d.hpp"
-#include "engine/platform/report.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/bind.hpp"
 #include "engine/scene/game_object.hpp"
@@ -22,6 +18,7 @@
 #include "game/distancing/manager.hpp"
 #include "game/distancing/timer_game.hpp"
 #include "game/shell/actions.hpp"
+#include "game/shell/round_result.hpp"
 #include "korvelutils/values/labeled_text.hpp"
 
 namespace Scenes {
@@ -143,19 +140,14 @@ void BuildDistancing() {
     }
     for (Vector3 p : kFirstPeople) Instantiate(manager.personPrefab, p, Quaternion::identity());
 
-    Hud hud = BuildHud(manager, clock);
+    BuildHud(manager, clock);
     BuildEndScreen(manager, actions);
     manager.PlaySound.AddListener([src = Ref<AudioSource>(&endSound)] {
         if (src) src->Play();
     });
-    // The results the run reports: the last live score (what the end screen shows) and the clock.
-    manager.PlaySound.AddListener([live = Ref<Text>(hud.liveScore), c = Ref<TimerGame>(&clock)] {
-        int score = 0;
-        if (live) {
-            const std::string& t = live->GetText();
-            std::from_chars(t.data(), t.data() + t.size(), score);
-        }
-        Report::SetScore("distancing", {{"score", score}, {"seconds", c ? c->t : 0.0f}});
+    // The round's result: the last live score (what the end screen shows) and the clock.
+    manager.PlaySound.AddListener([m = Ref<Manager>(&manager), c = Ref<TimerGame>(&clock)] {
+        if (m) RoundResults::Finish("distancing", {m->LiveScore(), c ? c->t : 0.0f});
     });
 
     GameObject& fadeCanvas = UiKit::Canvas("FadeCanvas", 100);
