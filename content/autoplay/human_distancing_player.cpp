@@ -10,6 +10,7 @@
 
 #include "content/autoplay/human_finger.hpp"
 #include "content/autoplay/players.hpp"
+#include "content/scenes/distancing_people.hpp"
 #include "content/scenes/fill_ring_renderer.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
@@ -20,8 +21,6 @@
 
 namespace {
 
-// Rings sit this far above the middle of the two people they watch.
-constexpr float kRingAboveMiddle = 1.25f;
 // People closer than this are about to start a ring.
 constexpr float kAboutToMeet = 4.0f;
 
@@ -72,8 +71,9 @@ std::vector<SeenRing> LookAtRings() {
     for (Renderer* r : Renderer::All())
         if (auto* ring = dynamic_cast<FillRingRenderer*>(r))
             if (auto* image = ring->GetGameObject().GetComponent<Image>())
-                out.push_back({Vector2(ring->GetTransform().Position()) - Vector2{0, kRingAboveMiddle},
-                               image->FillAmount()});
+                out.push_back(
+                    {Vector2(ring->GetTransform().Position()) - Vector2{0, DistancingPeople::kRingAbove},
+                     image->FillAmount()});
     return out;
 }
 
@@ -123,7 +123,7 @@ class HumanDistancingPlayer final : public ScenePlayer {
     static std::pair<const SeenPerson*, const SeenPerson*> Under(Vector2 middle,
                                                                  const std::vector<SeenPerson>& people) {
         std::pair<const SeenPerson*, const SeenPerson*> best{nullptr, nullptr};
-        float nearest = 0.5f;
+        float nearest = 2.0f;  // rings of a crowd are spread a little from their own spot
         for (const SeenPerson& p : people)
             for (const SeenPerson& q : people)
                 if (&p < &q) {

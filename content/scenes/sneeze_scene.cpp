@@ -85,7 +85,9 @@ void BuildTray() {
     tray.AddComponent<SpriteRenderer>(ArtLibrary::Get("masks/mask_tray", 160, 120)).sortingOrder = 20;
     auto& sfx = tray.AddComponent<AudioSource>();
     auto maskArt = ArtLibrary::Get("masks/surgical_mask", 112, 230);
-    const float xs[] = {-1.15f, 0.0f, 1.15f};
+    // Each mask is picked up on a box a fingertip wide, and the boxes do not overlap.
+    const float touch = UiKit::MinTouchWorld(SneezePeople::kFieldHalfHeight);
+    const float xs[] = {-1.05f * touch, 0.0f, 1.05f * touch};
     for (int i = 0; i < 3; ++i) {
         GameObject& go = GameObject::Create("TrayMask" + std::to_string(i + 1), &tray.GetTransform());
         go.GetTransform().SetLocalPosition({xs[i], 0.0f, 0});
@@ -97,7 +99,7 @@ void BuildTray() {
         r.sortingOrder = 30;
         auto& box = go.AddComponent<BoxCollider2D>();
         box.isTrigger = true;
-        box.size = {1.0f, 0.8f};
+        box.size = {touch, touch};
         box.offset = {0, 0.16f};
         auto& mask = go.AddComponent<MaskDragHandler>();
         mask.sprite = &r;
@@ -121,7 +123,7 @@ nlohmann::json ScoreReport(const SneezeCounterMGMT& counter) {
 }  // namespace
 
 void BuildSneezeMask() {
-    UiKit::MainCamera(Theme::Sky);
+    UiKit::MainCamera(Theme::Sky, SneezePeople::kFieldHalfHeight);
     BuildBackdrop();
     BuildSpawner();
     BuildTray();
