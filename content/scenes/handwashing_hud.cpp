@@ -46,18 +46,20 @@ TopBar BuildTopBar(Transform& canvas, int optimalLoops) {
     const Vector2 left{0, 0.5f};
     t.stepTitle = &UiKit::Label(b, "StepTitle", "", left, {215, 0}, {400, 70}, 26, Theme::Navy, true,
                                 TextAnchor::MiddleLeft);
-    UiKit::Picture(b, "ClockIcon", "ui/icon_clock", left, {445, 0}, {56, 56});
-    t.clockText = &UiKit::Label(b, "ClockText", "0 s", left, {515, 0}, {90, 60}, 30, Theme::Navy, true);
+    UiKit::Picture(b, "ClockIcon", "ui/icon_clock", left, {432, 0}, {56, 56});
+    // Read from the left and wide enough for three digits: a slow round goes past 100 s.
+    t.clockText = &UiKit::Label(b, "ClockText", "0 s", left, {515, 0}, {106, 60}, 30, Theme::Navy, true,
+                                TextAnchor::MiddleLeft);
     t.clock = &Labeled(*t.clockText, {"", " s"});
-    t.passed20Mark = &UiKit::Panel(b, "Passed20Mark", left, {625, 0}, {130, 56}, Theme::Teal);
+    t.passed20Mark = &UiKit::Panel(b, "Passed20Mark", left, {630, 0}, {120, 56}, Theme::Teal);
     UiKit::Picture(t.passed20Mark->GetTransform(), "Passed20Star", "ui/icon_star", left, {26, 0}, {40, 40});
     UiKit::Label(t.passed20Mark->GetTransform(), "Passed20Text", "20 s!", left, {82, 0}, {80, 50}, 26,
                  Theme::White, true);
     t.passed20Mark->SetActive(false);
-    Text& score = UiKit::Label(b, "ScoreText", "Pontos: 0", left, {790, 0}, {200, 60}, 28, Theme::Navy, true);
+    Text& score = UiKit::Label(b, "ScoreText", "Pontos: 0", left, {800, 0}, {200, 60}, 28, Theme::Navy, true);
     t.score = &Labeled(score, {"Pontos: "});
     Text& loops = UiKit::Label(b, "LoopsText", "Voltas: 0 de " + std::to_string(optimalLoops), left,
-                               {1000, 0}, {240, 60}, 26, Theme::Teal, true);
+                               {1010, 0}, {240, 60}, 26, Theme::Teal, true);
     t.loops = &Labeled(loops, {"Voltas: ", " de " + std::to_string(optimalLoops)});
     t.praise = &UiKit::Panel(canvas, "Praise", kTop, {0, -150}, {340, 76}, Theme::Sun);
     UiKit::Label(t.praise->GetTransform(), "PraiseText", "Muito bem!", kMiddle, {0, 0}, {320, 70}, 38,

@@ -12,7 +12,6 @@
 #include "content/scenes/ui_kit.hpp"
 #include "content/sounds/sound_bank.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/platform/report.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/bind.hpp"
 #include "engine/ui/button.hpp"
@@ -21,7 +20,7 @@
 #include "game/handwashing/hand_washing_input.hpp"
 #include "game/handwashing/handwashing_level_controller.hpp"
 #include "game/shell/actions.hpp"
-#include "game/shell/best_score.hpp"
+#include "game/shell/round_result.hpp"
 #include "korvelutils/values/delayed_action.hpp"
 #include "korvelutils/values/integer_value.hpp"
 #include "korvelutils/values/labeled_text.hpp"
@@ -147,8 +146,10 @@ void BuildHandWashing() {
     bar.finish->onClick.AddListener(Bind(&controller, &Controller::OpenResultsOverlay));
     controller.onOpenResults.AddListener(play(SoundBank::EndOfRound()));
     controller.onOpenResults.AddListener([c = Ref<Controller>(&controller)] {
-        Report::SetScore("handwashing", nlohmann::json(c->intScores));
-        if (!c->intScores.empty()) BestScore::Submit("handwashing", c->intScores.back());  // the total
+        if (!c || c->intScores.empty()) return;
+        // The table's last entry is the total; the table goes along as the results show it.
+        RoundResults::Finish("handwashing",
+                             {c->intScores.back(), c->floatClock.timeElapsed, {{"table", c->intScores}}});
     });
     results.again->onClick.AddListener(Bind(&actions, &Actions::RestartGame));
     results.mainMenu->onClick.AddListener(Bind(&actions, &Actions::BackToMenu));
