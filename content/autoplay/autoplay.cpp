@@ -85,7 +85,7 @@ void AutoplayModule::SceneLoaded() {
     const std::string& name = SceneManager::GetActiveScene().Name();
     static const std::map<std::string, std::pair<std::string, std::string>> kResults = {
         {Content::kHandWashingScene, {"handwashing", "ChooseGameButton"}},
-        {Content::kSneezeScene, {"sneeze", "MenuButton"}},
+        {Content::kSneezeScene, {"sneeze", "ChooseGameButton"}},
         {Content::kDistancingScene, {"distancing", "ChooseGameButton"}}};
     auto game = kResults.find(name);
     reportKey_ = game != kResults.end() ? game->second.first : "";

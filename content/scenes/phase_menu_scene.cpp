@@ -46,20 +46,24 @@ void BuildPhaseMenu() {
         {{"Distanciamento", "Quando as pessoas ficam perto demais, o relógio do par corre."},
          {"Como jogar",
           "Arraste as pessoas para longe umas das outras.\nToque duas vezes para pôr a máscara."}}};
-    float x = -400;
     std::vector<Button*> buttons;
-    for (const Choice& c : choices) {
-        Button& b = UiKit::TextButton(root, c.name, "", {0.5f, 0.5f}, {x, -20}, {360, 300}, c.color, 34);
+    const int count = static_cast<int>(std::size(choices));
+    for (int i = 0; i < count; ++i) {
+        const Choice& c = choices[i];
+        const UiKit::Slot slot = UiKit::RowSlot(i, count, 1240, 400);
+        Button& b = UiKit::TextButton(root, c.name, "", {0.5f, 0.5f}, {slot.x, -20}, {slot.width - 40, 300},
+                                      c.color, 30);
         buttons.push_back(&b);
         Transform& bt = b.GetTransform();
         bt.GetChild(0).GetGameObject().GetComponent<Text>()->SetText(c.caption);
-        bt.GetChild(0).GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0, 60}, {340, 80});
+        // Above the card's raised lower edge, on one line.
+        bt.GetChild(0).GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0, 90},
+                                                                            {slot.width - 60, 50});
         UiKit::Picture(bt, std::string(c.name) + " Picture", c.picture, {0.5f, 1.0f}, {0, -95}, {170, 150});
         auto best = BestScore::Get(c.game);
         UiKit::Label(root, std::string(c.name) + " Best",
                      best ? "Recorde: " + std::to_string(*best) : "Ainda sem recorde", {0.5f, 0.5f},
-                     {x, -215}, {360, 50}, 28, Theme::Navy, true);
-        x += 400;
+                     {slot.x, -215}, {slot.width - 40, 50}, 28, Theme::Navy, true);
     }
     Button& back =
         UiKit::IconButton(root, "BackButton", "ui/icon_back", {0.0f, 0.0f}, {80, 80}, 104, Theme::Navy);
