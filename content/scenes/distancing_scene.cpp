@@ -72,8 +72,8 @@ Hud BuildHud(Manager& manager, TimerGame& clock, Actions& actions) {
     Transform& root = ui.GetTransform();
     Transform& b = UiKit::EdgeBar(root, "HudBar", {0.5f, 0}, 132, Color{1, 1, 1, 0.82f});
     UiKit::Picture(b, "ScoreStar", "ui/icon_star", {0, 0.5f}, {60, 0}, {70, 70});
-    UiKit::Label(b, "ScoreCaption", "Pontos", {0, 0.5f}, {170, 24}, {140, 40}, 26, Theme::Teal, true);
-    Text& live = UiKit::Label(b, "LiveScore", "0", {0, 0.5f}, {170, -16}, {160, 56}, 44, Theme::Navy, true);
+    UiKit::Label(b, "ScoreCaption", "Pontos", {0, 0.5f}, {170, 28}, {140, 40}, 26, Theme::Teal, true);
+    Text& live = UiKit::Label(b, "LiveScore", "0", {0, 0.5f}, {170, -18}, {160, 56}, 44, Theme::Navy, true);
     UiKit::Picture(b, "ClockIcon", "ui/icon_clock", {0, 0.5f}, {300, 0}, {64, 64});
     Text& clockText = UiKit::Label(b, "Clock", "Tempo: 0 s", {0, 0.5f}, {480, 0}, {260, 56}, 32, Theme::Navy,
                                    true, TextAnchor::MiddleLeft);

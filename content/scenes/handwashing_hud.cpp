@@ -118,7 +118,7 @@ ResultsPanel BuildResultsPanel(Transform& canvas, Actions& actions) {
     Transform& c = *card;
 
     auto row = [&](const std::string& name, float x, float y, int size, Color color) {
-        UiKit::Label(c, "ResultName", name, kMiddle, {x - 30, y}, {380, 40}, size, color, false,
+        UiKit::Label(c, "ResultName", name, kMiddle, {x - 20, y}, {400, 40}, size, color, false,
                      TextAnchor::MiddleLeft);
         Text& v = UiKit::Label(c, "ResultValue", "0", kMiddle, {x + 210, y}, {110, 40}, size, color, true,
                                TextAnchor::MiddleRight);
