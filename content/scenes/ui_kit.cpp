@@ -247,6 +247,7 @@ PauseMenu& PauseControls(Transform& parent, Vector2 anchor, Vector2 position, Ac
                                Theme::Coral, 32);
     leave.onClick.AddListener(Bind(&actions, &Actions::BackToMenuChoosePhase));
     menu.panel = &shade;
+    shade.SetActive(false);
     Button& pause =
         IconButton(parent, "PauseButton", "ui/icon_pause", anchor, position, diameter, Theme::Navy);
     pause.onClick.AddListener(Bind(&menu, &PauseMenu::Pause));

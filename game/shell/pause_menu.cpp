@@ -3,10 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 
-void PauseMenu::OnCreate() {
-    Time::SetTimeScale(1);  // a round always starts running
-    if (GameObject* p = panel.Get()) p->SetActive(false);
-}
+void PauseMenu::OnCreate() { Time::SetTimeScale(1); }  // a round always starts running
 
 bool PauseMenu::Blocked() const {
     for (const Ref<GameObject>& b : blockers)

@@ -13,7 +13,7 @@
 
 class PauseMenu : public Component {
   public:
-    /// The pause panel, shown while paused.
+    /// The pause panel, shown while paused (scene data builds it hidden).
     Ref<GameObject> panel;
     /// Objects during whose display nothing pauses.
     std::vector<Ref<GameObject>> blockers;
