@@ -1,6 +1,8 @@
 // hygiene: the game's program. See README.md for the command line.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 #include "content/app/game_app.hpp"
 
 int main(int argc, char** argv) {
@@ -22,7 +24,18 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", opt.dataDir, "the persistent data directory");
     app.add_option("--audio-capture", opt.audioCapture, "headless: writes the mixed sound to a WAV file");
     app.set_version_flag("--version", std::string("hygiene ") + HYGIENE_VERSION);
+    std::string size;
+    app.add_option("--size", size, "window or offscreen size in pixels, WxH (default 1280x720)")
+        ->check([](const std::string& v) {
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            return std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && x == 'x' && w >= 64 &&
+                           h >= 64 && w <= 8192 && h <= 8192
+                       ? std::string()
+                       : std::string("expected WxH, each between 64 and 8192");
+        });
     CLI11_PARSE(app, argc, argv);
+    if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &opt.width, &opt.height);
     if (*seedOpt) opt.seed = seed;
     opt.autoplay = autoplayOpt->count() > 0;
     opt.humanPlayers = players == "human";

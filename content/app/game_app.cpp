@@ -22,6 +22,7 @@
 #include "engine/physics/physics_module.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/report.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/platform/window_platform.hpp"
 #include "engine/render/render_module.hpp"
 #include "engine/scene/engine.hpp"
@@ -84,6 +85,8 @@ int RunGame(const GameOptions& opt) {
     KorvelUtils::SaveManager::GetValuesFromObject({});
     KorvelUtils::SaveManager::LoadValues();
 
+    // Headless runs lay out for the same screen a window or a screenshot of that size would have.
+    Screen::SetSurfaceSize(opt.width, opt.height);
     Engine engine(Content::BuildList());
     // Poll order matters: the players and the window queue input before the input module applies it.
     // Started at the splash or a menu, the players tour every mini-game; started in one, they stay.
@@ -94,7 +97,7 @@ int RunGame(const GameOptions& opt) {
     bool headless = opt.headless;
     if (!headless) {
         try {
-            auto w = std::make_unique<WindowPlatform>("Hora da Higiene", 1280, 720);
+            auto w = std::make_unique<WindowPlatform>("Hora da Higiene", opt.width, opt.height);
             window = w.get();
             engine.AddModule(std::move(w));
         } catch (const std::exception& e) {
@@ -116,7 +119,7 @@ int RunGame(const GameOptions& opt) {
         engine.SetRendering(true);
     } else if (!opt.screenshot.empty()) {
         // Headless frames are not drawn; the offscreen target draws the last one for the screenshot.
-        auto r = RenderModule::CreateOffscreen(1280, 720);
+        auto r = RenderModule::CreateOffscreen(opt.width, opt.height);
         render = r.get();
         engine.AddModule(std::move(r));
     }

@@ -18,6 +18,9 @@ struct GameOptions {
     std::string report;
     std::string dataDir;
     std::string audioCapture;
+    /// The window's (or the offscreen screenshot's) size in pixels.
+    int width = 1280;
+    int height = 720;
 };
 
 class Engine;

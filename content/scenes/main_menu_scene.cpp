@@ -80,8 +80,8 @@ void BuildMainMenu() {
                  "fmt (licença MIT).\n"
                  "Tipo de letra: DejaVu Sans (licença livre do Bitstream Vera).",
                  {0.5f, 0.5f}, {0, 10}, {840, 300}, 26, Theme::Navy);
-    Button& close = UiKit::TextButton(card.GetTransform(), "CloseCredits", "Fechar", {0.5f, 0.0f}, {0, 80},
-                                      {260, 80}, Theme::Coral, 32);
+    Button& close = UiKit::TextButton(card.GetTransform(), "CloseCredits", "Fechar", {0.5f, 0.0f},
+                                      {0, UiKit::ButtonRowY({920, 580}, 80)}, {260, 80}, Theme::Coral, 32);
     close.onClick.AddListener(Bind(&menu, &MainMenu::HideCredits));
     menu.infoOverlay = &overlay;
     overlay.SetActive(false);

@@ -21,8 +21,9 @@ bool Free(const std::vector<Vector2>& placed, Vector2 p, float spacing) {
 }  // namespace
 
 void RingSpreader::Spread(std::vector<Vector2>& points, float spacing) {
-    std::vector<Vector2> placed;
-    placed.reserve(points.size());
+    // Kept for its room: the rings are spread every frame.
+    static std::vector<Vector2> placed;
+    placed.clear();
     for (Vector2& p : points) {
         Vector2 at = p;
         for (int level = 1; level <= kLevels && !Free(placed, at, spacing); ++level) {
