@@ -20,10 +20,13 @@ run() {
   "$OUT/$name" -max_total_time="$SECONDS_EACH" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 "$OUT/corpus-$name" "fuzz/corpus/$name" 2>&1 | tail -n 12
 }
+FORMULA_SRCS="korvelutils/values/formula_parser.cpp korvelutils/values/float_operator.cpp korvelutils/values/int_operator.cpp
+  korvelutils/values/compiled_formula.cpp korvelutils/collections/string_extension.cpp"
 if [ "$WHICH" = all ] || [ "$WHICH" = formula ]; then
-  build formula_fuzz korvelutils/values/formula_parser.cpp korvelutils/values/float_operator.cpp korvelutils/values/int_operator.cpp \
-    korvelutils/values/compiled_formula.cpp
+  build formula_fuzz $FORMULA_SRCS
   run formula_fuzz
+  build formula_compiled_fuzz $FORMULA_SRCS
+  run formula_compiled_fuzz
 fi
 if [ "$WHICH" = all ] || [ "$WHICH" = save ]; then
   build save_fuzz game/shell/save_codec.cpp
