@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     app.add_option("--report", opt.report, "writes a JSON summary at exit (- for standard output)");
     app.add_option("--data-dir", opt.dataDir, "the persistent data directory");
     app.add_option("--audio-capture", opt.audioCapture, "headless: writes the mixed sound to a WAV file");
+    app.set_version_flag("--version", std::string("hygiene ") + HYGIENE_VERSION);
     CLI11_PARSE(app, argc, argv);
     if (*seedOpt) opt.seed = seed;
     return RunGame(opt);

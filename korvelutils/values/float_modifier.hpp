@@ -11,6 +11,7 @@
 
 namespace KorvelUtils {
 
+/// Transforms one value by formula (x is the input), by snapping to a whole number, or by a curve.
 struct FloatModifier {
     enum class Type { AnimationCurve = 0, Calculator = 1, SnapToInt = 2 };
 
