@@ -170,11 +170,15 @@ FormulaRange<Kind> WholeText(const FormulaText& t) {
     return {0, size, t.Balanced(0, size), {}};
 }
 
+/// Positions are 32 bits: longer texts (4 GB) are refused.
+inline constexpr std::size_t kMaxFormulaSize = kNoPartner;
+
 /// Parses one level of a formula text: its kind and the operand texts still to be parsed.
 template <typename Traits>
 std::optional<LevelResult<typename Traits::Kind, typename Traits::Value>> ParseLevel(
     const std::string& formula,
     const std::map<std::string, std::function<typename Traits::Value()>>* context) {
+    if (formula.size() >= kMaxFormulaSize) return std::nullopt;
     const FormulaText t(formula);
     auto level = ParseRange<Traits>(t, WholeText<typename Traits::Kind>(t), context);
     if (!level) return std::nullopt;
@@ -226,6 +230,7 @@ std::optional<Op> BuildText(const FormulaText& t, const typename Op::Context* co
 /// than kMaxFormulaDepth.
 template <typename Op, typename Traits>
 std::optional<Op> BuildTree(const std::string& formula, const typename Op::Context* context) {
+    if (formula.size() >= kMaxFormulaSize) return std::nullopt;
     return BuildText<Op, Traits>(FormulaText(formula), context, 0);
 }
 
