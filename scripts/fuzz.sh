@@ -40,10 +40,13 @@ run() {
   done
   exit "$status"
 }
+FORMULA_SRCS="korvelutils/values/formula_parser.cpp korvelutils/values/float_operator.cpp korvelutils/values/int_operator.cpp
+  korvelutils/values/compiled_formula.cpp korvelutils/collections/string_extension.cpp"
 if [ "$WHICH" = all ] || [ "$WHICH" = formula ]; then
-  build formula_fuzz korvelutils/values/formula_parser.cpp korvelutils/values/float_operator.cpp korvelutils/values/int_operator.cpp \
-    korvelutils/values/compiled_formula.cpp
+  build formula_fuzz $FORMULA_SRCS
   run formula_fuzz
+  build formula_compiled_fuzz $FORMULA_SRCS
+  run formula_compiled_fuzz
 fi
 if [ "$WHICH" = all ] || [ "$WHICH" = save ]; then
   build save_fuzz game/shell/save_codec.cpp
