@@ -55,6 +55,7 @@ class CellIndex {
     }
 
   private:
+    // A Fibonacci multiply spreads every bit of both coordinates into the top bits.
     [[nodiscard]] std::size_t Slot(Vector2Int c) const {
         const std::uint64_t key =
             (std::uint64_t{static_cast<std::uint32_t>(c.x)} << 32) | static_cast<std::uint32_t>(c.y);
@@ -72,8 +73,8 @@ class CellIndex {
             }
     }
 
-    std::vector<std::int32_t> slots_ = std::vector<std::int32_t>(64, -1);
-    int shift_ = 64 - 6;
+    std::vector<std::int32_t> slots_ = std::vector<std::int32_t>(256, -1);
+    int shift_ = 64 - 8;  // 256 slots
     std::size_t count_ = 0;
 };
 
@@ -135,6 +136,24 @@ Cells OctantWalk(int radius, float startAngle, float finishAngle) {
     return out;
 }
 
+/// The cells of a line shorter than kExactShareLimit steps. The minor axis advances by
+/// k·minor/major rounded half to even; below the limit the single-precision quotient always rounds
+/// to the same integer as the exact one, so an integer error term walks it: `twice` is
+/// (2k·minor + major) mod 2·major, and 0 at a tie, where an odd share goes down to the even one.
+template <bool AlongX>
+void WalkLine(Cells& out, Vector2Int from, std::int64_t major, std::int64_t minor, std::int64_t sx,
+              std::int64_t sy) {
+    const std::int64_t stepMajor = AlongX ? sx : sy, stepMinor = AlongX ? sy : sx;
+    std::int64_t a = AlongX ? from.x : from.y, b = AlongX ? from.y : from.x;
+    std::int64_t twice = major, odd = 0;
+    for (std::int64_t k = 0; k <= major; ++k, a += stepMajor) {
+        const auto m = static_cast<int>(twice == 0 && odd != 0 ? b - stepMinor : b);
+        out.push_back(AlongX ? Vector2Int{static_cast<int>(a), m} : Vector2Int{m, static_cast<int>(a)});
+        twice += 2 * minor;
+        if (twice >= 2 * major) twice -= 2 * major, b += stepMinor, odd ^= 1;
+    }
+}
+
 /// Octant indices repeat every 8; negative ones count backwards from octant 0.
 int WrappedOctant(std::int64_t k) { return static_cast<int>(((k % 8) + 8) % 8); }
 
@@ -184,27 +203,21 @@ std::vector<Vector2Int> RasterizeLine(Vector2Int from, Vector2Int to) {
     const std::int64_t major = alongX ? dx : dy, minor = alongX ? dy : dx;
     Cells out;
     out.reserve(static_cast<std::size_t>(major) + 1);
-    auto emit = [&](std::int64_t k, std::int64_t n) {
+    // Diagonals step both axes every time, at any length.
+    if (major < kExactShareLimit || dx == dy) {
         if (alongX)
-            out.push_back({static_cast<int>(from.x + k * sx), static_cast<int>(from.y + n * sy)});
+            WalkLine<true>(out, from, major, minor, sx, sy);
         else
-            out.push_back({static_cast<int>(from.x + n * sx), static_cast<int>(from.y + k * sy)});
-    };
-    if (major < kExactShareLimit) {
-        // The minor axis advances by k·minor/major rounded half to even. Below the limit the
-        // single-precision quotient always rounds to the same integer as the exact one, so an
-        // integer error term walks it: `twice` is (2k·minor + major) mod 2·major, 0 at a tie.
-        std::int64_t n = 0, twice = major;
-        for (std::int64_t k = 0; k <= major; ++k) {
-            emit(k, twice == 0 && (n & 1) != 0 ? n - 1 : n);
-            twice += 2 * minor;
-            if (twice >= 2 * major) twice -= 2 * major, ++n;
-        }
+            WalkLine<false>(out, from, major, minor, sx, sy);
         return out;
     }
     // Long lines round the share exactly as the single-precision quotient does.
-    for (std::int64_t k = 0; k <= major; ++k)
-        emit(k, Mathf::RoundToInt(static_cast<float>(k * minor) / static_cast<float>(major)));
+    for (std::int64_t k = 0; k <= major; ++k) {
+        const std::int64_t n = Mathf::RoundToInt(static_cast<float>(k * minor) / static_cast<float>(major));
+        out.push_back(alongX
+                          ? Vector2Int{static_cast<int>(from.x + k * sx), static_cast<int>(from.y + n * sy)}
+                          : Vector2Int{static_cast<int>(from.x + n * sx), static_cast<int>(from.y + k * sy)});
+    }
     return out;
 }
 

@@ -264,6 +264,10 @@ TEST(Vector2IntUtils, LineWalkKeepsTheSinglePrecisionCells) {
                 << from.x << "," << from.y << " -> " << to.x << "," << to.y;
         }
     }
+    // Long diagonals step both axes every time.
+    const Cells diagonal = G::RasterizeLine({0, 0}, {-9000, 9000});
+    ASSERT_EQ(diagonal.size(), 9001u);
+    for (int k = 0; k <= 9000; ++k) ASSERT_EQ(diagonal[static_cast<std::size_t>(k)], (Vector2Int{-k, k}));
 }
 
 TEST(Vector2IntUtils, PartialOctants) {
