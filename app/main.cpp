@@ -1,22 +1,100 @@
 // hygiene: the game's program. See README.md for the command line.
+//
+// Every option is one row below: its name, where its value goes, the check its value must pass and
+// its help line. A value that fails its check, an unknown option or a missing value ends the program
+// with one line on standard error and exit status 2, before anything runs.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <string>
+
 #include "content/app/game_app.hpp"
+#include "content/build_list.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/wav_file.hpp"
+
+namespace {
+
+/// The longest run asked for on the command line: ten days of simulated time.
+constexpr double kMaxSeconds = 864000;
+
+CLI::Validator SecondsCheck() {
+    return {[](std::string& text) -> std::string {
+                char* end = nullptr;
+                const double v = std::strtod(text.c_str(), &end);
+                if (text.empty() || *end != '\0' || !std::isfinite(v) || v <= 0 || v > kMaxSeconds)
+                    return "'" + text + "' is not a number of seconds above 0 and at most " +
+                           std::to_string(static_cast<long>(kMaxSeconds));
+                return {};
+            },
+            "SECONDS"};
+}
+
+CLI::Validator SeedCheck() {
+    return {[](std::string& text) -> std::string {
+                unsigned long long v = 0;
+                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+                if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+                    return "'" + text + "' is not a whole number from 0 to 18446744073709551615";
+                return {};
+            },
+            "N"};
+}
+
+CLI::Validator SceneCheck() {
+    return {[](std::string& text) -> std::string {
+                const auto list = Content::BuildList();
+                if (ResolveScene(list, text) >= 0) return {};
+                std::string names;
+                for (const auto& entry : list) names += (names.empty() ? "" : ", ") + entry.name;
+                return "'" + text + "' is no scene; give an index from 0 to " +
+                       std::to_string(list.size() - 1) + " or one of " + names;
+            },
+            "INDEX|NAME"};
+}
+
+CLI::Validator FileCheck() {
+    return {[](std::string& text) -> std::string { return text.empty() ? "needs a file name" : ""; }, "FILE"};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Hora da Higiene: a game about everyday hygiene"};
     GameOptions opt;
     unsigned long long seed = 0;
     app.add_flag("--headless", opt.headless, "no window; fixed frame time; stops after --seconds");
-    app.add_option("--scene", opt.scene, "first scene, by build index or name (default 0, the splash)");
-    app.add_option("--seconds", opt.seconds, "simulated seconds to run (headless; default 30)");
-    auto* seedOpt = app.add_option("--seed", seed, "seeds the shared random generator");
+    app.add_option("--scene", opt.scene, "first scene, by build index or name (default 0, the splash)")
+        ->check(SceneCheck());
+    app.add_option("--seconds", opt.seconds, "simulated seconds to run (headless; default 30)")
+        ->check(SecondsCheck());
+    auto* seedOpt = app.add_option("--seed", seed, "seeds the shared random generator")->check(SeedCheck());
     app.add_flag("--autoplay", opt.autoplay, "the built-in players play whatever mini-game is loaded");
-    app.add_option("--screenshot", opt.screenshot, "renders the last frame to a PNG");
-    app.add_option("--report", opt.report, "writes a JSON summary at exit (- for standard output)");
-    app.add_option("--data-dir", opt.dataDir, "the persistent data directory");
-    app.add_option("--audio-capture", opt.audioCapture, "headless: writes the mixed sound to a WAV file");
-    CLI11_PARSE(app, argc, argv);
+    app.add_option("--screenshot", opt.screenshot, "renders the last frame to a PNG")->check(FileCheck());
+    app.add_option("--report", opt.report, "writes a JSON summary at exit (- for standard output)")
+        ->check(FileCheck());
+    app.add_option("--data-dir", opt.dataDir, "the persistent data directory")->check(FileCheck());
+    app.add_option("--audio-capture", opt.audioCapture, "headless: writes the mixed sound to a WAV file")
+        ->check(FileCheck());
+    try {
+        app.parse(argc, argv);
+        // What no single option can check.
+        const double wavSeconds = static_cast<double>(WavWriter::kMaxSamples) / AudioClip::kSampleRate;
+        if (opt.headless && !opt.audioCapture.empty() && opt.seconds > wavSeconds)
+            throw CLI::ValidationError("--audio-capture",
+                                       std::to_string(static_cast<long>(opt.seconds)) +
+                                           " s of sound do not fit in one WAV file (at most " +
+                                           std::to_string(static_cast<long>(wavSeconds)) + " s)");
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help
+        std::string line = e.what();
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        std::cerr << "hygiene: " << line << "\n";
+        return 2;
+    }
     if (*seedOpt) opt.seed = seed;
     return RunGame(opt);
 }
