@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", opt.dataDir, "the persistent data directory")->check(FileCheck());
     app.add_option("--audio-capture", opt.audioCapture, "headless: writes the mixed sound to a WAV file")
         ->check(FileCheck());
+    app.set_version_flag("--version", std::string("hygiene ") + HYGIENE_VERSION);
     try {
         app.parse(argc, argv);
         // What no single option can check.
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
                                            " s of sound do not fit in one WAV file (at most " +
                                            std::to_string(static_cast<long>(wavSeconds)) + " s)");
     } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) return app.exit(e);  // --help
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
         std::string line = e.what();
         std::replace(line.begin(), line.end(), '\n', ' ');
         std::cerr << "hygiene: " << line << "\n";

@@ -10,7 +10,7 @@ SECONDS_PER_SCENE=${1:-3600}
 BUILD_DIR=${BUILD_DIR:-build-soak}
 SANITIZE=${SOAK_SANITIZE:-ON}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHYGIENE_SANITIZE="$SANITIZE" \
-  -DHYGIENE_BENCH=OFF >/dev/null
+  -DHYGIENE_BENCH=OFF -DHYGIENE_TEST_TIMEOUT=7200 >/dev/null
 cmake --build "$BUILD_DIR" -j 4 --target content_reliability_tests
 REPORT="$BUILD_DIR/soak_report.txt"
 rm -f "$REPORT"

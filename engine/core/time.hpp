@@ -1,6 +1,7 @@
 #pragma once
 // Engine time, written by the frame loop and read everywhere.
 
+/// Engine time, written by the frame loop and read everywhere.
 class Time {
   public:
     /// Seconds the current frame covers.

@@ -1,6 +1,7 @@
 #pragma once
 // The size of the drawing surface in pixels (the window, or the headless target).
 
+/// The size of the drawing surface in pixels (the window, or the headless target).
 class Screen {
   public:
     static int width() { return width_; }

@@ -68,5 +68,9 @@ void SneezeCounterMGMT::SetTextValue(int n, Text& t) { t.SetText(std::to_string(
 
 void SneezeCounterMGMT::SetTextName(int n, int m, char t, Text& text) {
     const char* word = t == 'e' ? "evitados" : t == 'p' ? "protegidos" : "s";
-    text.SetText(" " + std::to_string(n) + " " + word + " x " + std::to_string(m) + " Pontos");
+    // Appended piece by piece: GCC 12 at -O3 misreads `" " + std::to_string(n)` as an overlapping
+    // copy (-Wrestrict).
+    std::string line(" ");
+    line.append(std::to_string(n)).append(" ").append(word).append(" x ").append(std::to_string(m));
+    text.SetText(line.append(" Pontos"));
 }
