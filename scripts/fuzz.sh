@@ -24,7 +24,7 @@ run() {
   mkdir -p "$OUT/corpus-$name" "$artifacts"
   echo "fuzzing $name for ${SECONDS_EACH}s (whole output in $log)"
   local status=0
-  "$OUT/$name" -max_total_time="$SECONDS_EACH" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} "$OUT/$name" -max_total_time="$SECONDS_EACH" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts" "$OUT/corpus-$name" "fuzz/corpus/$name" \
     >"$log" 2>&1 || status=$?
   if [ "$status" -eq 0 ]; then
