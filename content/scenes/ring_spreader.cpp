@@ -24,8 +24,8 @@ bool Free(const std::vector<Vector2>& placed, Vector2 p, float spacing) {
 }  // namespace
 
 void RingSpreader::Spread(std::vector<Vector2>& points, float spacing) {
-    std::vector<Vector2> placed;
-    placed.reserve(points.size());
+    static std::vector<Vector2> placed;  // kept between frames: steady play allocates nothing
+    placed.clear();
     for (Vector2& p : points) {
         Vector2 at = p;
         for (int level = 1; level <= kLevels && !Free(placed, at, spacing); ++level) {
