@@ -102,7 +102,7 @@ InfoPanel BuildInfoPanel(Transform& canvas, int optimalLoops) {
                  "Faça " +
                      std::to_string(optimalLoops) +
                      " voltas em cada passo para ganhar a pontuação máxima.\n"
-                     "Lave durante pelo menos 20 segundos e depois toque em Terminar.",
+                     "Lave por pelo menos 20 segundos e depois toque em Terminar.",
                  kMiddle, {50, 20}, {720, 300}, 26, Theme::Navy, false, TextAnchor::MiddleLeft);
     const float y = UiKit::ButtonRowY({960, 580}, 84);
     p.close =
@@ -127,7 +127,7 @@ ResultsPanel BuildResultsPanel(Transform& canvas, Actions& actions) {
     constexpr float kLeft = -290, kRight = 240;
     UiKit::Label(c, "GoalsHeader", "Metas", kMiddle, {kLeft - 30, 195}, {380, 50}, 34, Theme::Teal, true,
                  TextAnchor::MiddleLeft);
-    const char* goals[] = {"Lavou durante 20 segundos", "Pontuou em todos os passos",
+    const char* goals[] = {"Lavou por 20 segundos", "Pontuou em todos os passos",
                            "Seguiu a ordem dos passos"};
     for (int i = 0; i < 3; ++i) row(goals[i], kLeft, 150.0f - 46.0f * static_cast<float>(i), 26, Theme::Navy);
     UiKit::Label(c, "StepsHeader", "Passos", kMiddle, {kRight - 30, 195}, {380, 50}, 34, Theme::Teal, true,

@@ -38,14 +38,14 @@ void BuildPhaseMenu() {
          Theme::Sun}};
     // Two tutorial pages per mini-game, shown before it loads; the last page's button starts it.
     const std::vector<std::pair<std::string, std::string>> tutorials[] = {
-        {{"Lavar as mãos", "Lave as mãos em nove passos, durante pelo menos 20 segundos."},
-         {"Como jogar", "Esfregue o ponto laranja à volta do desenho com o dedo.\nCada volta conta!"}},
+        {{"Lavar as mãos", "Lave as mãos em nove passos, por pelo menos 20 segundos."},
+         {"Como jogar", "Esfregue o ponto laranja em volta do desenho com o dedo.\nCada volta conta!"}},
         {{"Espirro e máscara", "Quem espirra sem proteção deixa germes no chão."},
          {"Como jogar",
-          "Toque em quem vai espirrar para o ajudar,\nou arraste uma máscara até à cara da pessoa."}},
+          "Toque em quem vai espirrar para ajudar,\nou arraste uma máscara até o rosto da pessoa."}},
         {{"Distanciamento", "Quando as pessoas ficam perto demais, o relógio do par corre."},
          {"Como jogar",
-          "Arraste as pessoas para longe umas das outras.\nToque duas vezes para pôr a máscara."}}};
+          "Arraste as pessoas para longe umas das outras.\nToque duas vezes para colocar a máscara."}}};
     std::vector<Button*> buttons;
     const int count = static_cast<int>(std::size(choices));
     for (int i = 0; i < count; ++i) {
