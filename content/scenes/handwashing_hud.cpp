@@ -54,10 +54,10 @@ TopBar BuildTopBar(Transform& canvas, int optimalLoops) {
     UiKit::Label(t.passed20Mark->GetTransform(), "Passed20Text", "20 s!", left, {82, 0}, {80, 50}, 26,
                  Theme::White, true);
     t.passed20Mark->SetActive(false);
-    Text& score = UiKit::Label(b, "ScoreText", "Pontos: 0", left, {790, 0}, {200, 60}, 28, Theme::Navy, true);
+    Text& score = UiKit::Label(b, "ScoreText", "Pontos: 0", left, {790, 0}, {190, 60}, 26, Theme::Navy, true);
     t.score = &Labeled(score, {"Pontos: "});
-    Text& loops = UiKit::Label(b, "LoopsText", "Voltas: 0 de " + std::to_string(optimalLoops), left, {990, 0},
-                               {220, 60}, 26, Theme::Teal, true);
+    Text& loops = UiKit::Label(b, "LoopsText", "Voltas: 0 de " + std::to_string(optimalLoops), left, {995, 0},
+                               {200, 60}, 24, Theme::Teal, true);
     t.loops = &Labeled(loops, {"Voltas: ", " de " + std::to_string(optimalLoops)});
     t.praise = &UiKit::Panel(canvas, "Praise", kTop, {0, -150}, {340, 76}, Theme::Sun);
     UiKit::Label(t.praise->GetTransform(), "PraiseText", "Muito bem!", kMiddle, {0, 0}, {320, 70}, 38,
