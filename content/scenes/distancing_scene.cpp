@@ -87,7 +87,7 @@ Hud BuildHud(Manager& manager, TimerGame& clock, Actions& actions) {
     clock.updateTime.AddListener(Bind(&labeled, kShowFloat));
     UiKit::Label(
         b, "Hint",
-        "Arraste as pessoas para longe umas das outras.\nToque duas vezes numa pessoa para pôr a máscara.",
+        "Arraste as pessoas para longe umas das outras.\nToque duas vezes em alguém para colocar a máscara.",
         {1, 0.5f}, {-340, 0}, {640, 110}, 22, Theme::Navy, false, TextAnchor::MiddleRight);
     UiKit::SoundSwitch(root, {1, 1}, {-70, -70});
     PauseMenu& pause = UiKit::PauseControls(root, {1, 1}, {-180, -70}, actions);

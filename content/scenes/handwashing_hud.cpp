@@ -56,10 +56,10 @@ TopBar BuildTopBar(Transform& canvas, int optimalLoops) {
     UiKit::Label(t.passed20Mark->GetTransform(), "Passed20Text", "20 s!", left, {82, 0}, {80, 50}, 26,
                  Theme::White, true);
     t.passed20Mark->SetActive(false);
-    Text& score = UiKit::Label(b, "ScoreText", "Pontos: 0", left, {790, 0}, {200, 60}, 28, Theme::Navy, true);
+    Text& score = UiKit::Label(b, "ScoreText", "Pontos: 0", left, {790, 0}, {190, 60}, 26, Theme::Navy, true);
     t.score = &Labeled(score, {"Pontos: "});
-    Text& loops = UiKit::Label(b, "LoopsText", "Voltas: 0 de " + std::to_string(optimalLoops), left, {990, 0},
-                               {220, 60}, 26, Theme::Teal, true);
+    Text& loops = UiKit::Label(b, "LoopsText", "Voltas: 0 de " + std::to_string(optimalLoops), left, {995, 0},
+                               {200, 60}, 24, Theme::Teal, true);
     t.loops = &Labeled(loops, {"Voltas: ", " de " + std::to_string(optimalLoops)});
     t.praise = &UiKit::Panel(canvas, "Praise", kTop, {0, -150}, {340, 76}, Theme::Sun);
     UiKit::Label(t.praise->GetTransform(), "PraiseText", "Muito bem!", kMiddle, {0, 0}, {320, 70}, 38,
@@ -104,7 +104,7 @@ InfoPanel BuildInfoPanel(Transform& canvas, int optimalLoops) {
                  "Faça " +
                      std::to_string(optimalLoops) +
                      " voltas em cada passo para ganhar a pontuação máxima.\n"
-                     "Lave durante pelo menos 20 segundos e depois toque em Terminar.",
+                     "Lave por pelo menos 20 segundos e depois toque em Terminar.",
                  kMiddle, {50, 20}, {720, 300}, 26, Theme::Navy, false, TextAnchor::MiddleLeft);
     const float y = UiKit::ButtonRowY({960, 580}, 84);
     p.close =
@@ -129,7 +129,7 @@ ResultsPanel BuildResultsPanel(Transform& canvas, Actions& actions) {
     constexpr float kLeft = -290, kRight = 240;
     UiKit::Label(c, "GoalsHeader", "Metas", kMiddle, {kLeft - 30, 195}, {380, 50}, 34, Theme::Teal, true,
                  TextAnchor::MiddleLeft);
-    const char* goals[] = {"Lavou durante 20 segundos", "Pontuou em todos os passos",
+    const char* goals[] = {"Lavou por 20 segundos", "Pontuou em todos os passos",
                            "Seguiu a ordem dos passos"};
     for (int i = 0; i < 3; ++i) row(goals[i], kLeft, 150.0f - 46.0f * static_cast<float>(i), 26, Theme::Navy);
     UiKit::Label(c, "StepsHeader", "Passos", kMiddle, {kRight - 30, 195}, {380, 50}, 34, Theme::Teal, true,

@@ -22,7 +22,7 @@ void BuildSplash() {
     UiKit::Picture(logo.GetTransform(), "LogoPicture", "splash/logo", {0.5f, 0.5f}, {0, 90}, {360, 360});
     UiKit::Label(logo.GetTransform(), "Title", "Hora da Higiene", {0.5f, 0.5f}, {0, -160}, {1000, 110}, 80,
                  Theme::Navy, true);
-    UiKit::Label(logo.GetTransform(), "Subtitle", "Aprender a cuidar de si e dos outros", {0.5f, 0.5f},
+    UiKit::Label(logo.GetTransform(), "Subtitle", "Aprenda a cuidar de você e dos outros", {0.5f, 0.5f},
                  {0, -240}, {1000, 60}, 32, Theme::Teal);
 
     GameObject& studio = UiKit::FullPanel(root, "StudioLogo", Theme::Cream);
