@@ -191,8 +191,18 @@ function hygieneWatchFirstFrame() {
   });
 }
 
+// The service worker keeps the page's files for the next visit, with or without a network. It is
+// registered once the game runs, so that its own downloads do not slow the first start.
+function hygieneKeepOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch(function (err) {
+    console.warn('The page cannot be kept for offline play: ' + err);
+  });
+}
+
 Module.postRun.push(function () {
   hygieneRunning = true;
+  hygieneKeepOffline();
   hygieneWatchFirstFrame();
   Module._WebPageState(document.hidden ? 1 : 0, hygienePortrait.matches ? 1 : 0, 1);
   hygieneCover('');

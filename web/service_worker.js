@@ -7,11 +7,12 @@ const CACHE = `hygiene-${VERSION}`;
 const FILES = [@FILES@];
 
 self.addEventListener('install', (event) => {
-  // Past the browser's own HTTP cache, so a new version never stores an older file.
+  // Checked with the server past the browser's own HTTP cache, so a new version never stores an
+  // older file; a file the browser already holds unchanged is not downloaded again.
   event.waitUntil(
     caches
       .open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' }))))
       .then(() => self.skipWaiting()),
   );
 });

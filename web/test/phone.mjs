@@ -233,6 +233,11 @@ export class Phone {
   /** From the main menu through the mini-game choice and its tutorial into the mini-game. */
   async fromMenuInto(button, scene) {
     await this.tapInto('PlayButton', 'MenuScene2');
+    await this.chooseGame(button, scene);
+  }
+
+  /** From the mini-game choice through the mini-game's tutorial into it. */
+  async chooseGame(button, scene) {
     // A mini-game opens on its tutorial pages; the button on the last one starts it.
     await this.untilShown(button);
     await this.frames(60); // the menu's own fade
