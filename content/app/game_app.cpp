@@ -125,20 +125,24 @@ double Percentile(std::vector<double> v, double q) {
 
 nlohmann::json LastReport() { return g_lastReport; }
 
-int RunGame(const GameOptions& opt) {
-    const StopSignals stopSignals;
+void BeginRun(bool echoLog, std::optional<unsigned long long> seed, const std::string& dataDir) {
     Log::Clear();
     Report::Clear();
     Input::Reset();
     Application::Reset();
-    Log::SetEcho(!opt.headless);
-    Random::InitState(opt.seed ? *opt.seed
-                               : static_cast<unsigned long long>(
-                                     std::chrono::steady_clock::now().time_since_epoch().count()));
-    if (!opt.dataDir.empty()) Application::SetPersistentDataPath(opt.dataDir);
+    Log::SetEcho(echoLog);
+    Random::InitState(seed ? *seed
+                           : static_cast<unsigned long long>(
+                                 std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!dataDir.empty()) Application::SetPersistentDataPath(dataDir);
     // Progress from earlier runs; a broken save is logged and the game starts fresh.
     KorvelUtils::SaveManager::GetValuesFromObject({});
     KorvelUtils::SaveManager::LoadValues();
+}
+
+int RunGame(const GameOptions& opt) {
+    const StopSignals stopSignals;
+    BeginRun(!opt.headless, opt.seed, opt.dataDir);
 
     // Headless runs lay out for the same screen a window or a screenshot of that size would have.
     Screen::SetSurfaceSize(opt.width, opt.height);
