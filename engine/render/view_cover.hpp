@@ -5,6 +5,7 @@
 #include "engine/core/vector.hpp"
 #include "engine/scene/component.hpp"
 
+/// Grows its object so that the sprite on it covers the main camera's whole view, keeping its aspect.
 class ViewCover final : public Component {
   public:
     void OnCreate() override;
