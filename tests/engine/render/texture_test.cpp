@@ -15,7 +15,36 @@
 #include "engine/render/texture_loader.hpp"
 #include "render_fixture.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HYGIENE_LEAK_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HYGIENE_LEAK_CHECKS 1
+#endif
+#endif
+#ifdef HYGIENE_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+/// Keeps LeakSanitizer from counting what is allocated while it lives, when asked to. SDL_image 2.6's
+/// SVG parser keeps 16 bytes of a truncated document it gives up on: its leak, out of our reach.
+struct ForeignLeakAllowed {
+    explicit ForeignLeakAllowed(bool allow) : on(allow) {
+#ifdef HYGIENE_LEAK_CHECKS
+        if (on) __lsan_disable();
+#endif
+    }
+    ~ForeignLeakAllowed() {
+#ifdef HYGIENE_LEAK_CHECKS
+        if (on) __lsan_enable();
+#endif
+    }
+    ForeignLeakAllowed(const ForeignLeakAllowed&) = delete;
+    ForeignLeakAllowed& operator=(const ForeignLeakAllowed&) = delete;
+    bool on;
+};
 
 // A 3 x 2 texture whose pixel (x, y) has r = x / 10 and g = y / 10.
 std::shared_ptr<Texture> Coordinates(TextureWrapMode wrap) {
@@ -187,7 +216,11 @@ TEST_F(TextureFileTest, BadPicturesAreLoggedAndDrawnAsThePlaceholder) {
         const std::filesystem::path path = dir / c.name;
         c.plant(path);
         Log::Clear();
-        auto t = LoadTexture(path.string(), c.rasterHeight);
+        std::shared_ptr<Texture> t;
+        {
+            ForeignLeakAllowed allow(std::string(c.name) == "broken.svg");
+            t = LoadTexture(path.string(), c.rasterHeight);
+        }
         ASSERT_NE(t, nullptr) << c.name;
         EXPECT_EQ(t->width(), 8) << c.name;
         EXPECT_EQ(t->height(), 8) << c.name;
