@@ -13,7 +13,12 @@ int main(int argc, char** argv) {
     app.add_option("--scene", opt.scene, "first scene, by build index or name (default 0, the splash)");
     app.add_option("--seconds", opt.seconds, "simulated seconds to run (headless; default 30)");
     auto* seedOpt = app.add_option("--seed", seed, "seeds the shared random generator");
-    app.add_flag("--autoplay", opt.autoplay, "the built-in players play whatever mini-game is loaded");
+    std::string players = "perfect";
+    auto* autoplayOpt = app.add_option("--autoplay", players,
+                                       "the built-in players play whatever mini-game is loaded: perfect "
+                                       "(at once, the default) or human (at a person's pace)")
+                            ->expected(0, 1)
+                            ->check(CLI::IsMember({"perfect", "human"}));
     app.add_option("--screenshot", opt.screenshot, "renders the last frame to a PNG");
     app.add_option("--report", opt.report, "writes a JSON summary at exit (- for standard output)");
     app.add_option("--data-dir", opt.dataDir, "the persistent data directory");
@@ -28,8 +33,11 @@ int main(int argc, char** argv) {
                        ? std::string()
                        : std::string("expected WxH, each between 64 and 8192");
         });
+    app.set_version_flag("--version", std::string("hygiene ") + HYGIENE_VERSION);
     CLI11_PARSE(app, argc, argv);
     if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &opt.width, &opt.height);
     if (*seedOpt) opt.seed = seed;
+    opt.autoplay = autoplayOpt->count() > 0;
+    opt.humanPlayers = players == "human";
     return RunGame(opt);
 }

@@ -1,8 +1,12 @@
-// Evaluating a parsed formula tree, beside the same formula in muparser.
+// Evaluating a parsed formula tree, beside the same formula in muparser; parsing long formulas;
+// the modifier's configured check that timers make every frame.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <string>
+
 #include "korvelutils/values/compiled_formula.hpp"
+#include "korvelutils/values/float_modifier.hpp"
 #include "korvelutils/values/float_operator.hpp"
 
 namespace {
@@ -54,5 +58,38 @@ void BM_MuparserEval(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MuparserEval);
+
+// Formulas of about `size` bytes in three shapes: a flat sum of products, a sum of redundantly
+// wrapped groups, and groups nested inside each other (refused past the nesting limit).
+std::string LongFormula(int shape, std::size_t size) {
+    const std::string piece = shape == 0 ? "2*x+" : shape == 1 ? "((((x))))+" : "(x+";
+    const std::size_t count = size / (piece.size() + (shape == 2 ? 1 : 0));
+    std::string f;
+    for (std::size_t i = 0; i < count; ++i) f += piece;
+    f += "1";
+    if (shape == 2) f.append(count, ')');
+    return f;
+}
+
+void BM_FormulaParse(benchmark::State& state) {
+    const int shape = static_cast<int>(state.range(0));
+    const std::string formula = LongFormula(shape, static_cast<std::size_t>(state.range(1)));
+    KorvelUtils::FloatOperator::Context ctx{{"x", [] { return 0.5f; }}};
+    for (auto _ : state) benchmark::DoNotOptimize(KorvelUtils::FloatOperator::FromFormula(formula, &ctx));
+    state.SetLabel(shape == 0 ? "flat" : shape == 1 ? "groups" : "nested");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * formula.size()));
+}
+BENCHMARK(BM_FormulaParse)
+    ->ArgsProduct({{0, 1, 2}, {1 << 10, 10 << 10, 100 << 10}})
+    ->Unit(benchmark::kMillisecond);
+
+// What a timer asks of each modifier every frame before it publishes.
+void BM_FloatModifierIsConfigured(benchmark::State& state) {
+    KorvelUtils::FloatModifier modifier;
+    modifier.type = KorvelUtils::FloatModifier::Type::Calculator;
+    modifier.formula = kFormula;
+    for (auto _ : state) benchmark::DoNotOptimize(modifier.IsConfigured());
+}
+BENCHMARK(BM_FloatModifierIsConfigured);
 
 }  // namespace

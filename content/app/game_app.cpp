@@ -11,6 +11,7 @@
 #include "content/app/game_engine.hpp"
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
+#include "content/mini_games.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/audio/audio_module.hpp"
 #include "engine/core/log.hpp"
@@ -45,7 +46,8 @@ nlohmann::json BuildReport(Engine& engine, long long frames, double simSeconds,
     for (Text* t : UIModule::VisibleTexts()) texts.push_back(t->GetText());
     r["texts"] = texts;
     r["frame_ms"] = {{"median", Percentile(frameMs, 0.5)}, {"p99", Percentile(frameMs, 0.99)}};
-    nlohmann::json scores = {{"handwashing", nullptr}, {"sneeze", nullptr}, {"distancing", nullptr}};
+    nlohmann::json scores = nlohmann::json::object();
+    for (const Content::MiniGame& g : Content::MiniGames()) scores[g.reportKey] = nullptr;
     for (const auto& [k, v] : Report::Scores()) scores[k] = v;
     r["scores"] = scores;
     return r;
@@ -89,7 +91,8 @@ int RunGame(const GameOptions& opt) {
     // Poll order matters: the players and the window queue input before the input module applies it.
     // Started at the splash or a menu, the players tour every mini-game; started in one, they stay.
     if (opt.autoplay)
-        engine.AddModule(std::make_unique<AutoplayModule>(0, ResolveScene(engine, opt.scene) < 3));
+        engine.AddModule(std::make_unique<AutoplayModule>(
+            0, ResolveScene(engine, opt.scene) < Content::kFirstMiniGameIndex, opt.humanPlayers));
     WindowPlatform* window = nullptr;
     bool headless = opt.headless;
     if (!headless) {

@@ -12,6 +12,8 @@ struct GameOptions {
     float seconds = 30.0f;
     std::optional<unsigned long long> seed;
     bool autoplay = false;
+    /// With autoplay: the players play at a person's pace ("--autoplay human").
+    bool humanPlayers = false;
     std::string screenshot;
     std::string report;
     std::string dataDir;

@@ -2,19 +2,16 @@
 // whose ring runs down while they are too close. The player carries people apart and masks them
 // with a double tap. The manager adds people at growing intervals and ends the round when a ring
 // runs out; this file lays the scene out and wires it.
-#include <charconv>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "content/art_library.hpp"
 #include "content/scenes/distancing_people.hpp"
+#include "content/scenes/ring_spreader.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/scenes/ui_kit.hpp"
 #include "content/sounds/sound_bank.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/physics_2d.hpp"
-#include "engine/platform/report.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/view_cover.hpp"
 #include "engine/scene/bind.hpp"
@@ -24,22 +21,28 @@
 #include "game/distancing/timer_game.hpp"
 #include "game/shell/actions.hpp"
 #include "game/shell/pause_menu.hpp"
+#include "game/shell/round_result.hpp"
 #include "korvelutils/values/labeled_text.hpp"
 
 namespace Scenes {
 
 namespace {
 
+using DistancingPeople::kFieldHalfHeight;
+
 constexpr float kPixelsPerUnit = 72.0f;
-// Where people come in; the manager never draws the last entry.
-constexpr Vector3 kSpawns[] = {{-7.0f, 3.0f, 0}, {7.0f, 3.0f, 0}, {0, 3.6f, 0}, {0, -1.8f, 0}};
-constexpr Vector3 kFirstPeople[] = {{-4.5f, 2.4f, 0}, {4.6f, 1.6f, 0}, {-0.4f, -1.2f, 0}};
+// Where people come in; the manager never draws the last entry. The round opens with one person
+// alone, who stands still: the first pair forms only when the second arrives, and a new player has
+// seconds to find the way before the first ring runs.
+constexpr Vector3 kSpawns[] = {{-8.6f, 3.4f, 0}, {8.6f, 3.4f, 0}, {0, 4.6f, 0}, {0, -2.4f, 0}};
+constexpr Vector3 kFirstPeople[] = {{0, 1.2f, 0}};
 
 void BuildPark() {
     GameObject& back = GameObject::Create("Park");
     back.GetTransform().SetPosition({0, 0, 5});
     auto& r = back.AddComponent<SpriteRenderer>(
-        ArtLibrary::Get("backdrops/backdrop_distancing", 720, kPixelsPerUnit));
+        ArtLibrary::Get("backdrops/backdrop_distancing",
+                        static_cast<int>(2 * kFieldHalfHeight * kPixelsPerUnit), kPixelsPerUnit));
     r.sortingOrder = -10;
     back.AddComponent<ViewCover>();  // the picture fills any screen shape
 }
@@ -112,7 +115,7 @@ GameObject& BuildEndScreen(Manager& manager, Actions& actions) {
 
 void BuildDistancing() {
     Physics2D::IgnoreLayerCollision(DistancingPeople::kPeopleLayer, DistancingPeople::kPeopleLayer);
-    UiKit::MainCamera(Theme::Sky);
+    UiKit::MainCamera(Theme::Sky, kFieldHalfHeight);
     BuildPark();
 
     GameObject& sounds = GameObject::Create("Sounds");
@@ -125,6 +128,9 @@ void BuildDistancing() {
     auto& clock = GameObject::Create("RoundClock").AddComponent<TimerGame>();
     auto& manager = control.AddComponent<Manager>();
     manager.timerGame = &clock;
+    auto& rings = control.AddComponent<RingSpreader>();
+    rings.offset = {0, DistancingPeople::kRingAbove, 0};
+    rings.spacing = 2 * DistancingPeople::kRingRadius + DistancingPeople::kRingWidth + 0.12f;
 
     Template pair = DistancingPeople::PairTemplate();
     manager.personPrefab = DistancingPeople::PersonTemplate(pair, &maskSound);
@@ -143,14 +149,9 @@ void BuildDistancing() {
     manager.PlaySound.AddListener([src = Ref<AudioSource>(&endSound)] {
         if (src) src->Play();
     });
-    // The results the run reports: the last live score (what the end screen shows) and the clock.
-    manager.PlaySound.AddListener([live = Ref<Text>(hud.liveScore), c = Ref<TimerGame>(&clock)] {
-        int score = 0;
-        if (live) {
-            const std::string& t = live->GetText();
-            std::from_chars(t.data(), t.data() + t.size(), score);
-        }
-        Report::SetScore("distancing", {{"score", score}, {"seconds", c ? c->t : 0.0f}});
+    // The round's result: the last live score (what the end screen shows) and the clock.
+    manager.PlaySound.AddListener([m = Ref<Manager>(&manager), c = Ref<TimerGame>(&clock)] {
+        if (m) RoundResults::Finish("distancing", {m->LiveScore(), c ? c->t : 0.0f});
     });
 
     GameObject& fadeCanvas = UiKit::Canvas("FadeCanvas", 100);

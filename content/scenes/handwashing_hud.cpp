@@ -41,22 +41,24 @@ KorvelUtils::LabeledText& Labeled(Text& text, std::vector<std::string> labels) {
 
 TopBar BuildTopBar(Transform& canvas, int optimalLoops) {
     TopBar t;
-    Transform& b = UiKit::EdgeBar(canvas, "TopBar", kTop, 90, kBar);
+    Transform& b = UiKit::EdgeBar(canvas, "TopBar", kTop, 100, kBar);
     t.row = &b;
     const Vector2 left{0, 0.5f};
     t.stepTitle = &UiKit::Label(b, "StepTitle", "", left, {215, 0}, {400, 70}, 26, Theme::Navy, true,
                                 TextAnchor::MiddleLeft);
-    UiKit::Picture(b, "ClockIcon", "ui/icon_clock", left, {445, 0}, {56, 56});
-    t.clockText = &UiKit::Label(b, "ClockText", "0 s", left, {515, 0}, {90, 60}, 30, Theme::Navy, true);
+    UiKit::Picture(b, "ClockIcon", "ui/icon_clock", left, {432, 0}, {56, 56});
+    // Read from the left and wide enough for three digits: a slow round goes past 100 s.
+    t.clockText = &UiKit::Label(b, "ClockText", "0 s", left, {515, 0}, {106, 60}, 30, Theme::Navy, true,
+                                TextAnchor::MiddleLeft);
     t.clock = &Labeled(*t.clockText, {"", " s"});
-    t.passed20Mark = &UiKit::Panel(b, "Passed20Mark", left, {625, 0}, {130, 56}, Theme::Teal);
+    t.passed20Mark = &UiKit::Panel(b, "Passed20Mark", left, {630, 0}, {120, 56}, Theme::Teal);
     UiKit::Picture(t.passed20Mark->GetTransform(), "Passed20Star", "ui/icon_star", left, {26, 0}, {40, 40});
     UiKit::Label(t.passed20Mark->GetTransform(), "Passed20Text", "20 s!", left, {82, 0}, {80, 50}, 26,
                  Theme::White, true);
     t.passed20Mark->SetActive(false);
     Text& score = UiKit::Label(b, "ScoreText", "Pontos: 0", left, {790, 0}, {190, 60}, 26, Theme::Navy, true);
     t.score = &Labeled(score, {"Pontos: "});
-    Text& loops = UiKit::Label(b, "LoopsText", "Voltas: 0 de " + std::to_string(optimalLoops), left, {995, 0},
+    Text& loops = UiKit::Label(b, "LoopsText", "Voltas: 0 de " + std::to_string(optimalLoops), left, {985, 0},
                                {200, 60}, 24, Theme::Teal, true);
     t.loops = &Labeled(loops, {"Voltas: ", " de " + std::to_string(optimalLoops)});
     t.praise = &UiKit::Panel(canvas, "Praise", kTop, {0, -150}, {340, 76}, Theme::Sun);
@@ -104,10 +106,11 @@ InfoPanel BuildInfoPanel(Transform& canvas, int optimalLoops) {
                      " voltas em cada passo para ganhar a pontuação máxima.\n"
                      "Lave por pelo menos 20 segundos e depois toque em Terminar.",
                  kMiddle, {50, 20}, {720, 300}, 26, Theme::Navy, false, TextAnchor::MiddleLeft);
-    const float y = UiKit::ButtonRowY({960, 580}, 84);
-    p.close =
-        &UiKit::TextButton(c, "InfoCloseButton", "Começar", {0.5f, 0}, {0, y}, {280, 84}, Theme::Teal, 36);
-    p.back = &UiKit::TextButton(c, "BackButton", "Voltar", {0, 0}, {170, y}, {200, 72}, Theme::Navy, 30);
+    const float y = UiKit::ButtonRowY({960, 580}, UiKit::kMinTouchPixels);
+    p.close = &UiKit::TextButton(c, "InfoCloseButton", "Começar", {0.5f, 0}, {0, y},
+                                 {280, UiKit::kMinTouchPixels}, Theme::Teal, 36);
+    p.back = &UiKit::TextButton(c, "BackButton", "Voltar", {0, 0}, {170, y}, {200, UiKit::kMinTouchPixels},
+                                Theme::Navy, 30);
     return p;
 }
 

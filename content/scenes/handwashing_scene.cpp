@@ -12,7 +12,6 @@
 #include "content/scenes/ui_kit.hpp"
 #include "content/sounds/sound_bank.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/platform/report.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/view_cover.hpp"
 #include "engine/scene/bind.hpp"
@@ -22,8 +21,8 @@
 #include "game/handwashing/hand_washing_input.hpp"
 #include "game/handwashing/handwashing_level_controller.hpp"
 #include "game/shell/actions.hpp"
-#include "game/shell/best_score.hpp"
 #include "game/shell/pause_menu.hpp"
+#include "game/shell/round_result.hpp"
 #include "korvelutils/values/delayed_action.hpp"
 #include "korvelutils/values/integer_value.hpp"
 #include "korvelutils/values/labeled_text.hpp"
@@ -100,7 +99,7 @@ void BuildHandWashing() {
     GameObject& canvas = UiKit::Canvas("Canvas");
     auto top = HandWashingHud::BuildTopBar(canvas.GetTransform(), controller.optimalLoops);
     auto bar = HandWashingHud::BuildStepBar(canvas.GetTransform());
-    UiKit::SoundSwitch(*top.row, {0, 0.5f}, {1232, 0}, 76);
+    UiKit::SoundSwitch(*top.row, {0, 0.5f}, {1232, 0}, UiKit::kMinTouchPixels);
     GameObject& overlays = UiKit::Canvas("OverlayCanvas", 10);
     auto info = HandWashingHud::BuildInfoPanel(overlays.GetTransform(), controller.optimalLoops);
     auto results = HandWashingHud::BuildResultsPanel(overlays.GetTransform(), actions);
@@ -153,10 +152,12 @@ void BuildHandWashing() {
     bar.finish->onClick.AddListener(Bind(&controller, &Controller::OpenResultsOverlay));
     controller.onOpenResults.AddListener(play(SoundBank::EndOfRound()));
     controller.onOpenResults.AddListener([c = Ref<Controller>(&controller)] {
-        Report::SetScore("handwashing", nlohmann::json(c->intScores));
-        if (!c->intScores.empty()) BestScore::Submit("handwashing", c->intScores.back());  // the total
+        if (!c || c->intScores.empty()) return;
+        // The table's last entry is the total; the table goes along as the results show it.
+        RoundResults::Finish("handwashing",
+                             {c->intScores.back(), c->floatClock.timeElapsed, {{"table", c->intScores}}});
     });
-    PauseMenu& pause = UiKit::PauseControls(*top.row, {0, 0.5f}, {1144, 0}, actions, 76);
+    PauseMenu& pause = UiKit::PauseControls(*top.row, {0, 0.5f}, {1134, 0}, actions, UiKit::kMinTouchPixels);
     pause.blockers = {info.root, results.root};
     pause.disableWhilePaused = {&input};  // rubbing under the panel must not count
 

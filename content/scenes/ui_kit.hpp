@@ -32,6 +32,14 @@ inline constexpr Color Shade = Color{0, 0, 0, 0.55f};
 
 namespace UiKit {
 
+/// The smallest touch target, in reference pixels: 48 device-independent pixels on a phone held
+/// sideways, whose 720 reference pixels span about 360 of them.
+inline constexpr float kMinTouchPixels = 96.0f;
+/// The same in world units, for a camera of `orthographicSize` (720 reference pixels show twice it).
+constexpr float MinTouchWorld(float orthographicSize) {
+    return kMinTouchPixels * 2 * orthographicSize / 720.0f;
+}
+
 /// The scene's camera (orthographic, tagged "MainCamera") at z = -10. It shows at least the 16:9
 /// view of `orthographicSize` on every screen shape.
 GameObject& MainCamera(Color background, float orthographicSize = 5.0f);

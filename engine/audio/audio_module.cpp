@@ -77,9 +77,9 @@ void AudioModule::EndFrame(float dt) {
     } else {
         mix_.clear();
     }
-    // A copy: no hook runs while clocks move, but the registry must not change under the loop.
-    const std::vector<AudioSource*> sources = AudioSource::Live();
-    for (AudioSource* s : sources) s->Advance(dt);
+    // No hook runs while clocks move; walked by index all the same, so the registry could grow.
+    const std::vector<AudioSource*>& sources = AudioSource::Live();
+    for (std::size_t i = 0; i < sources.size(); ++i) sources[i]->Advance(dt);
 }
 
 void AudioModule::Mix(float dt) {

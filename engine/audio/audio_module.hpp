@@ -10,6 +10,9 @@
 #include "engine/audio/wav_file.hpp"
 #include "engine/scene/engine_module.hpp"
 
+/// At the end of every frame it mixes the live sources (own clip, one-shots on top, volume, pitch, master
+/// volume) into the frame's samples, sends them to the sound device and to the capture file when those are
+/// open, then moves every source's clock on.
 class AudioModule final : public EngineModule {
   public:
     AudioModule() = default;

@@ -1,6 +1,7 @@
 #pragma once
 // Engine time, written by the frame loop and read everywhere.
 
+/// Engine time, written by the frame loop and read everywhere.
 class Time {
   public:
     /// Seconds of game time the current frame covers (the frame's real length times timeScale).

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+/// The size of the drawing surface in pixels (the window, or the headless target).
 class Screen {
   public:
     /// The narrowest and widest shapes the game lays out for (width over height).

@@ -15,6 +15,7 @@
 
 class RenderDevice;
 
+/// The desktop and phone window.
 class WindowPlatform final : public EngineModule {
   public:
     /// Opens the window; throws std::runtime_error when no window can be made (no display).

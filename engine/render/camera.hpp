@@ -7,6 +7,7 @@
 #include "engine/core/rect.hpp"
 #include "engine/scene/component.hpp"
 
+/// Looks along its forward axis; orthographic for the 2D scenes.
 class Camera final : public Component {
   public:
     bool orthographic = true;

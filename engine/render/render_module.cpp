@@ -100,9 +100,10 @@ void RenderModule::DrawWorld(RenderContext& ctx) {
 }
 
 void RenderModule::DrawInterface(RenderContext& ctx) {
-    for (Graphic* g : UIModule::DrawOrder()) {
+    UIModule::ForEachDrawn([&](Graphic& graphic) {
+        Graphic* g = &graphic;
         RectTransform* rt = g->GetRectTransform();
-        if (!rt) continue;
+        if (!rt) return;
         if (auto* image = dynamic_cast<Image*>(g)) {
             DrawImage(ctx, *image, rt->ScreenRect());
         } else if (auto* text = dynamic_cast<Text*>(g)) {
@@ -111,7 +112,7 @@ void RenderModule::DrawInterface(RenderContext& ctx) {
             const int pixels = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale));
             text_->Draw(ctx.sdl, ctx.height, *text, rt->ScreenRect(), pixels);
         }
-    }
+    });
 }
 
 void RenderModule::DrawGizmos(RenderContext& ctx) {

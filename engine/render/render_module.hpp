@@ -15,6 +15,7 @@ class Renderer;
 class TextPainter;
 struct RenderContext;
 
+/// Draws each frame.
 class RenderModule final : public EngineModule {
   public:
     /// Draws into a `width` x `height` software surface; needs no display (works with the dummy

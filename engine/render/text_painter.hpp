@@ -14,6 +14,7 @@ struct _TTF_Font;
 class RenderDevice;
 class Text;
 
+/// Draws interface texts with SDL2_ttf.
 class TextPainter {
   public:
     static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

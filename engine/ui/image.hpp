@@ -6,6 +6,7 @@
 
 class Sprite;
 
+/// A picture (or a flat colour) that fills its rectangle, optionally only in part.
 class Image final : public Graphic {
   public:
     enum class Type { Simple, Filled };

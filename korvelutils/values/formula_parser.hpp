@@ -15,8 +15,6 @@ namespace KorvelUtils::detail {
 /// Characters that never matter in a formula.
 inline bool IsIgnoredChar(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
-/// Index of the ")" closing the "(" at `open`, or npos.
-std::size_t MatchingParen(const std::string& s, std::size_t open);
 /// Steps 1-4 of a level: drop ignored characters, redundant nested pairs, one enclosing pair, and a
 /// leading (not "-") and a trailing operator.
 std::string CleanFormula(std::string s, bool (*isOperator)(char));
@@ -75,11 +73,10 @@ std::optional<LevelResult<typename Traits::Kind, typename Traits::Value>> ParseL
                 break;
             }
         const auto kind = Traits::OperatorKind(s[splits[root]]);
-        std::vector<std::size_t> cuts{splits[root]};
-        for (std::size_t k = root; k-- > 0;) {
-            if (Traits::OperatorKind(s[splits[k]]) != kind) break;
-            cuts.insert(cuts.begin(), splits[k]);
-        }
+        std::size_t first = root;  // the run of split points of the root's kind that ends at the root
+        while (first > 0 && Traits::OperatorKind(s[splits[first - 1]]) == kind) --first;
+        const std::vector<std::size_t> cuts(splits.begin() + static_cast<std::ptrdiff_t>(first),
+                                            splits.begin() + static_cast<std::ptrdiff_t>(root) + 1);
         r.type = kind;
         std::size_t from = 0;
         for (std::size_t c : cuts) {
