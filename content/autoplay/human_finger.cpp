@@ -25,6 +25,10 @@ void HumanFinger::Lift() {
 }
 
 void HumanFinger::Tick(float dt) {
+    if (!placed_) {
+        at_ = {static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2};
+        placed_ = true;
+    }
     if (stops_.empty()) {
         rest_ -= dt;
         return;

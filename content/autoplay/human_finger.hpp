@@ -55,5 +55,6 @@ class HumanFinger {
     float rest_ = HumanPace::kReaction;  // a scene is looked at before the first action
     bool arrived_ = false;
     bool down_ = false;
+    bool placed_ = false;  // the finger starts over the middle of the screen
     Vector2 at_{};
 };

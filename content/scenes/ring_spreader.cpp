@@ -11,6 +11,9 @@ namespace {
 
 // Places tried around a ring's own spot, nearest first: rings of six, twelve, ... around it.
 constexpr int kLevels = 6;
+// Beyond this many shown rings (a crowd of ten) no spreading could make them readable, and the
+// search would grow with their square: they stay on their spots.
+constexpr std::size_t kMostRings = 45;
 
 bool Free(const std::vector<Vector2>& placed, Vector2 p, float spacing) {
     for (const Vector2& q : placed)
@@ -50,15 +53,20 @@ void RingSpreader::OnLateFrameTick(float) {
     static std::vector<Vector2> spots;
     rings.clear();
     spots.clear();
+    // Rings placed last frame go back to their own spots first: some may be hidden now.
+    for (Ref<Transform>& r : moved_)
+        if (r) r->SetLocalPosition(offset);
+    moved_.clear();
     for (Pair* p : Pair::instanceList) {
         if (!p->imageRef || !p->IsActive()) continue;
-        Transform& ring = p->imageRef->GetTransform();
-        rings.push_back(&ring);
+        if (rings.size() == kMostRings) return;  // too many to make readable: all on their spots
+        rings.push_back(&p->imageRef->GetTransform());
         spots.push_back(Vector2(p->GetTransform().Position() + offset));
     }
     Spread(spots, spacing);
     for (std::size_t i = 0; i < rings.size(); ++i) {
         const Vector3 middle = rings[i]->Parent() ? rings[i]->Parent()->Position() : Vector3{};
         rings[i]->SetLocalPosition({spots[i].x - middle.x, spots[i].y - middle.y, 0});
+        moved_.emplace_back(rings[i]);
     }
 }

@@ -7,6 +7,8 @@
 
 #include "engine/core/vector.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/scene/transform.hpp"
 
 class RingSpreader final : public Component {
   public:
@@ -22,4 +24,7 @@ class RingSpreader final : public Component {
     /// Moves `points` apart so that no two are closer than `spacing`: in order, each keeps its spot
     /// when it is free, or takes the nearest free place around it, trying above it first.
     static void Spread(std::vector<Vector2>& points, float spacing);
+
+  private:
+    std::vector<Ref<Transform>> moved_;  // the rings placed last frame
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/bind.hpp"
 #include "game/shell/fps_cap.hpp"
 #include "game/shell/scene_loader.hpp"
+#include "game/shell/scene_names.hpp"
 #include "game/shell/splash_screen.hpp"
 #include "korvelutils/values/delayed_event.hpp"
 #include "korvelutils/values/mouse_events.hpp"
@@ -41,13 +42,13 @@ void BuildSplash() {
     next.startCounting = true;
     next.delay = 4.2f;
     next.action.AddListener([ref = Ref<KorvelUtils::SceneLoader>(&loader)] {
-        if (ref) ref->LoadScene(std::string("MenuScene"));
+        if (ref) ref->LoadScene(std::string(SceneNames::kMainMenu));
     });
     // A tap anywhere skips the splash.
     auto& taps = flow.AddComponent<KorvelUtils::MouseEvents>();
     taps.buttonEvents.resize(1);
     taps.buttonEvents[0].onButtonUp.AddListener([ref = Ref<KorvelUtils::SceneLoader>(&loader)](Vector3) {
-        if (ref) ref->LoadScene(std::string("MenuScene"));
+        if (ref) ref->LoadScene(std::string(SceneNames::kMainMenu));
     });
 }
 

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/files.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/gizmos.hpp"
@@ -22,6 +25,41 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_module.hpp"
+
+namespace {
+
+/// An SDL stream that appends to a byte vector: the PNG is made in memory and then written to disk
+/// in one checked go, so a full disk is noticed (SDL's own file streams lose errors on close).
+SDL_RWops* AppendTo(std::vector<std::uint8_t>& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* c) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+        // Appending only: the one position there is, is the end.
+        const auto size =
+            static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1)->size());
+        return (offset == 0 && whence != RW_SEEK_SET) || (whence == RW_SEEK_SET && offset == size) ? size
+                                                                                                   : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t n) -> size_t {
+        auto* bytes = static_cast<std::vector<std::uint8_t>*>(c->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        bytes->insert(bytes->end(), from, from + size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
 
 std::unique_ptr<RenderModule> RenderModule::CreateOffscreen(int width, int height) {
     auto m = std::make_unique<RenderModule>(RenderDevice::CreateOffscreen(width, height));
@@ -131,10 +169,16 @@ bool RenderModule::SaveScreenshot(const std::string& path) {
         Log::Error("SaveScreenshot: cannot read the frame back: " + std::string(SDL_GetError()));
         return false;
     }
-    const int rc = IMG_SavePNG(s, path.c_str());
+    std::vector<std::uint8_t> png;
+    SDL_RWops* out = AppendTo(png);
+    const int rc = out ? IMG_SavePNG_RW(s, out, 1) : -1;
     SDL_FreeSurface(s);
     if (rc != 0) {
-        Log::Error("SaveScreenshot: cannot write '" + path + "': " + IMG_GetError());
+        Log::Error("SaveScreenshot: cannot make the PNG: " + std::string(IMG_GetError()));
+        return false;
+    }
+    if (const std::string error = Files::WriteAll(path, png); !error.empty()) {
+        Log::Error("SaveScreenshot: cannot write '" + path + "': " + error);
         return false;
     }
     return true;

@@ -54,7 +54,10 @@ run() {
         esac
     done
     kill -TERM "$pid"
-    wait "$pid" || fail "$name: the game exited with $?"
+    # Stopped by SIGTERM, the game still writes its report and exits with 128 + 15.
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 143 ] || fail "$name: the game exited with $status"
     [ -s "$report" ] || { fail "$name: no report"; return; }
 }
 shown() { grep -q "\"$2\"" "$work/$1.json"; }
