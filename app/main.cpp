@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -60,6 +61,18 @@ CLI::Validator FileCheck() {
     return {[](std::string& text) -> std::string { return text.empty() ? "needs a file name" : ""; }, "FILE"};
 }
 
+CLI::Validator SizeCheck() {
+    return {[](std::string& text) -> std::string {
+                int w = 0, h = 0;
+                char x = 0, rest = 0;
+                return std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && x == 'x' && w >= 64 &&
+                               h >= 64 && w <= 8192 && h <= 8192
+                           ? std::string()
+                           : "'" + text + "' is not a size WxH, each between 64 and 8192";
+            },
+            "WxH"};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,13 +85,20 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", opt.seconds, "simulated seconds to run (headless; default 30)")
         ->check(SecondsCheck());
     auto* seedOpt = app.add_option("--seed", seed, "seeds the shared random generator")->check(SeedCheck());
-    app.add_flag("--autoplay", opt.autoplay, "the built-in players play whatever mini-game is loaded");
+    std::string players = "perfect";
+    auto* autoplayOpt = app.add_option("--autoplay", players,
+                                       "the built-in players play whatever mini-game is loaded: perfect "
+                                       "(at once, the default) or human (at a person's pace)")
+                            ->expected(0, 1)
+                            ->check(CLI::IsMember({"perfect", "human"}));
     app.add_option("--screenshot", opt.screenshot, "renders the last frame to a PNG")->check(FileCheck());
     app.add_option("--report", opt.report, "writes a JSON summary at exit (- for standard output)")
         ->check(FileCheck());
     app.add_option("--data-dir", opt.dataDir, "the persistent data directory")->check(FileCheck());
     app.add_option("--audio-capture", opt.audioCapture, "headless: writes the mixed sound to a WAV file")
         ->check(FileCheck());
+    std::string size;
+    app.add_option("--size", size, "window or offscreen size in pixels, WxH (default 1280x720)")->check(SizeCheck());
     app.set_version_flag("--version", std::string("hygiene ") + HYGIENE_VERSION);
     try {
         app.parse(argc, argv);
@@ -96,6 +116,9 @@ int main(int argc, char** argv) {
         std::cerr << "hygiene: " << line << "\n";
         return 2;
     }
+    if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &opt.width, &opt.height);
     if (*seedOpt) opt.seed = seed;
+    opt.autoplay = autoplayOpt->count() > 0;
+    opt.humanPlayers = players == "human";
     return RunGame(opt);
 }

@@ -13,6 +13,7 @@
 #include "content/app/game_engine.hpp"
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
+#include "content/mini_games.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/audio/audio_module.hpp"
 #include "engine/core/log.hpp"
@@ -24,6 +25,7 @@
 #include "engine/platform/application.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/report.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/platform/window_platform.hpp"
 #include "engine/render/render_module.hpp"
 #include "engine/scene/engine.hpp"
@@ -47,7 +49,8 @@ nlohmann::json BuildReport(Engine& engine, long long frames, double simSeconds,
     for (Text* t : UIModule::VisibleTexts()) texts.push_back(t->GetText());
     r["texts"] = texts;
     r["frame_ms"] = {{"median", frameMs.Percentile(0.5)}, {"p99", frameMs.Percentile(0.99)}};
-    nlohmann::json scores = {{"handwashing", nullptr}, {"sneeze", nullptr}, {"distancing", nullptr}};
+    nlohmann::json scores = nlohmann::json::object();
+    for (const Content::MiniGame& g : Content::MiniGames()) scores[g.reportKey] = nullptr;
     for (const auto& [k, v] : Report::Scores()) scores[k] = v;
     r["scores"] = scores;
     return r;
@@ -122,31 +125,38 @@ double Percentile(std::vector<double> v, double q) {
 
 nlohmann::json LastReport() { return g_lastReport; }
 
-int RunGame(const GameOptions& opt) {
-    const StopSignals stopSignals;
+void BeginRun(bool echoLog, std::optional<unsigned long long> seed, const std::string& dataDir) {
     Log::Clear();
     Report::Clear();
     Input::Reset();
     Application::Reset();
-    Log::SetEcho(!opt.headless);
-    Random::InitState(opt.seed ? *opt.seed
-                               : static_cast<unsigned long long>(
-                                     std::chrono::steady_clock::now().time_since_epoch().count()));
-    if (!opt.dataDir.empty()) Application::SetPersistentDataPath(opt.dataDir);
+    Log::SetEcho(echoLog);
+    Random::InitState(seed ? *seed
+                           : static_cast<unsigned long long>(
+                                 std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!dataDir.empty()) Application::SetPersistentDataPath(dataDir);
     // Progress from earlier runs; a broken save is logged and the game starts fresh.
     KorvelUtils::SaveManager::GetValuesFromObject({});
     KorvelUtils::SaveManager::LoadValues();
+}
 
+int RunGame(const GameOptions& opt) {
+    const StopSignals stopSignals;
+    BeginRun(!opt.headless, opt.seed, opt.dataDir);
+
+    // Headless runs lay out for the same screen a window or a screenshot of that size would have.
+    Screen::SetSurfaceSize(opt.width, opt.height);
     Engine engine(Content::BuildList());
     // Poll order matters: the players and the window queue input before the input module applies it.
     // Started at the splash or a menu, the players tour every mini-game; started in one, they stay.
     if (opt.autoplay)
-        engine.AddModule(std::make_unique<AutoplayModule>(0, ResolveScene(engine, opt.scene) < 3));
+        engine.AddModule(std::make_unique<AutoplayModule>(
+            0, ResolveScene(engine, opt.scene) < Content::kFirstMiniGameIndex, opt.humanPlayers));
     WindowPlatform* window = nullptr;
     bool headless = opt.headless;
     if (!headless) {
         try {
-            auto w = std::make_unique<WindowPlatform>("Hora da Higiene", 1280, 720);
+            auto w = std::make_unique<WindowPlatform>("Hora da Higiene", opt.width, opt.height);
             window = w.get();
             engine.AddModule(std::move(w));
         } catch (const std::exception& e) {
@@ -169,7 +179,7 @@ int RunGame(const GameOptions& opt) {
         engine.SetRendering(true);
     } else if (!opt.screenshot.empty()) {
         // Headless frames are not drawn; the offscreen target draws the last one for the screenshot.
-        auto r = RenderModule::CreateOffscreen(1280, 720);
+        auto r = RenderModule::CreateOffscreen(opt.width, opt.height);
         render = r.get();
         engine.AddModule(std::move(r));
     }

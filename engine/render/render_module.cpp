@@ -63,7 +63,7 @@ SDL_RWops* AppendTo(std::vector<std::uint8_t>& out) {
 
 std::unique_ptr<RenderModule> RenderModule::CreateOffscreen(int width, int height) {
     auto m = std::make_unique<RenderModule>(RenderDevice::CreateOffscreen(width, height));
-    Screen::SetSize(width, height);
+    Screen::SetSurfaceSize(width, height);
     return m;
 }
 
@@ -89,18 +89,27 @@ void RenderModule::EndFrame(float) {
 }
 
 void RenderModule::DrawFrame() {
-    int w = 0, h = 0;
-    device_->OutputSize(w, h);
-    if (w <= 0 || h <= 0) return;
-    // The screen is whatever we draw on; pointer and layout conversions read it.
-    if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
+    int sw = 0, sh = 0;
+    device_->OutputSize(sw, sh);
+    if (sw <= 0 || sh <= 0) return;
+    // The screen is the game's part of what we draw on; pointer and layout conversions read it.
+    if (sw != Screen::surfaceWidth() || sh != Screen::surfaceHeight()) Screen::SetSurfaceSize(sw, sh);
+    const int w = Screen::width(), h = Screen::height();
 
     Camera* camera = Camera::main();
     RenderContext ctx{device_, device_->Renderer(), camera ? WorldView(*camera, w, h) : WorldView(), w, h};
+    // Bars beside a letterboxed game are black; the game draws inside its own part only.
     SDL_RenderSetViewport(ctx.sdl, nullptr);
+    SDL_RenderSetClipRect(ctx.sdl, nullptr);
+    SDL_SetRenderDrawColor(ctx.sdl, 0, 0, 0, 255);
+    SDL_RenderClear(ctx.sdl);
+    const SDL_Rect area{Screen::offsetX(), sh - Screen::offsetY() - h, w, h};
+    SDL_RenderSetViewport(ctx.sdl, &area);
+    const SDL_Rect clip{0, 0, w, h};
+    SDL_RenderSetClipRect(ctx.sdl, &clip);
     const SDL_Color bg = ToSDLColor(camera ? camera->backgroundColor : Color::black());
     SDL_SetRenderDrawColor(ctx.sdl, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(ctx.sdl);
+    SDL_RenderFillRect(ctx.sdl, nullptr);
     if (camera) DrawWorld(ctx);
     DrawInterface(ctx);
     if (camera && Gizmos::Enabled()) DrawGizmos(ctx);
@@ -178,13 +187,14 @@ bool RenderModule::SaveScreenshot(const std::string& path) {
 Color RenderModule::ReadPixel(int x, int y) const {
     int w = 0, h = 0;
     device_->OutputSize(w, h);
-    if (x < 0 || y < 0 || x >= w || y >= h)
+    if (x < 0 || y < 0 || x >= Screen::width() || y >= Screen::height())
         throw std::out_of_range("RenderModule.ReadPixel: (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") is outside the " + std::to_string(w) + " x " + std::to_string(h) +
-                                " frame");
+                                ") is outside the " + std::to_string(Screen::width()) + " x " +
+                                std::to_string(Screen::height()) + " screen");
     SDL_RenderFlush(device_->Renderer());
     Uint8 px[4] = {0, 0, 0, 0};
-    const int row = h - 1 - y;
+    x += Screen::offsetX();
+    const int row = h - 1 - (y + Screen::offsetY());
     if (SDL_Surface* s = device_->Surface()) {
         Uint32 word = 0;
         std::memcpy(&word, static_cast<const Uint8*>(s->pixels) + row * s->pitch + x * 4, 4);
