@@ -107,7 +107,7 @@ Cells AppendedWithoutRepeats(Cells target, const Cells& other) {
 }
 
 Cells Translated(Cells cells, Vector2Int center) {
-    for (Vector2Int& c : cells) c = c + center;
+    for (Vector2Int& c : cells) c = Vector2Int::SumChecked(c, center);
     return cells;
 }
 
@@ -211,7 +211,8 @@ std::vector<Vector2Int> Neighbors(Neighboring2Type neighboringRule) {
 }
 
 bool AreNeighbors(Vector2Int first, Vector2Int second, Neighboring2Type neighboringRule) {
-    return std::ranges::any_of(Neighbors(neighboringRule), [&](Vector2Int o) { return first + o == second; });
+    return std::ranges::any_of(Neighbors(neighboringRule),
+                               [&](Vector2Int o) { return Vector2Int::SumChecked(first, o) == second; });
 }
 
 // ---- Lines ----
@@ -399,8 +400,8 @@ std::vector<Vector2Int> GetPointIsland(Vector2Int origin, const std::function<bo
         const Vector2Int c = result[head];
         if (isBorder(c)) continue;
         // Edge neighbours in the grid's fixed order: (-1, 0), (0, -1), (0, 1), (1, 0).
-        const Vector2Int next[4] = {c + Vector2Int{-1, 0}, c + Vector2Int{0, -1}, c + Vector2Int{0, 1},
-                                    c + Vector2Int{1, 0}};
+        const Vector2Int next[4] = {Vector2Int::SumChecked(c, {-1, 0}), Vector2Int::SumChecked(c, {0, -1}),
+                                    Vector2Int::SumChecked(c, {0, 1}), Vector2Int::SumChecked(c, {1, 0})};
         for (Vector2Int n : next)
             if (found.Insert(n)) result.push_back(n);
     }
