@@ -78,10 +78,10 @@ void BuildMainMenu() {
                  "Bibliotecas: SDL2, SDL2_image e SDL2_ttf (licença zlib),\n"
                  "Box2D (licença MIT), nlohmann/json e CLI11 (licença MIT),\n"
                  "fmt (licença MIT).\n"
-                 "Tipo de letra: DejaVu Sans (licença livre do Bitstream Vera).",
+                 "Fonte: DejaVu Sans (licença livre da Bitstream Vera).",
                  {0.5f, 0.5f}, {0, 10}, {840, 300}, 26, Theme::Navy);
-    Button& close = UiKit::TextButton(card.GetTransform(), "CloseCredits", "Fechar", {0.5f, 0.0f}, {0, 80},
-                                      {260, 80}, Theme::Coral, 32);
+    Button& close = UiKit::TextButton(card.GetTransform(), "CloseCredits", "Fechar", {0.5f, 0.0f},
+                                      {0, UiKit::ButtonRowY({920, 580}, 80)}, {260, 80}, Theme::Coral, 32);
     close.onClick.AddListener(Bind(&menu, &MainMenu::HideCredits));
     menu.infoOverlay = &overlay;
     overlay.SetActive(false);

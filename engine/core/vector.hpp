@@ -2,12 +2,14 @@
 // Engine value types: 2D, 3D and 4D float vectors and 2D, 3D integer vectors.
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/mathf.hpp"
 
 struct Vector3;
 
+/// A 2D vector of floats, with the arithmetic the library needs.
 struct Vector2 {
     float x = 0, y = 0;
 
@@ -69,6 +71,7 @@ struct Vector2 {
 };
 constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
 
+/// A 3D vector of floats, with the arithmetic the library needs.
 struct Vector3 {
     float x = 0, y = 0, z = 0;
 
@@ -158,6 +161,7 @@ struct Vector3 {
 };
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
+/// A 4D vector of floats (x, y, z, w).
 struct Vector4 {
     float x = 0, y = 0, z = 0, w = 0;
     constexpr Vector4 operator+(Vector4 o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
@@ -185,6 +189,7 @@ struct Vector4 {
 };
 constexpr Vector4 operator*(float s, Vector4 v) { return v * s; }
 
+/// A 2D vector of ints; as a grid cell, x to the right and y up.
 struct Vector2Int {
     int x = 0, y = 0;
     static constexpr Vector2Int zero() { return {0, 0}; }
@@ -193,24 +198,47 @@ struct Vector2Int {
     static constexpr Vector2Int down() { return {0, -1}; }
     static constexpr Vector2Int left() { return {-1, 0}; }
     static constexpr Vector2Int right() { return {1, 0}; }
-    constexpr Vector2Int operator+(Vector2Int o) const { return {x + o.x, y + o.y}; }
-    constexpr Vector2Int operator-(Vector2Int o) const { return {x - o.x, y - o.y}; }
-    constexpr Vector2Int operator-() const { return {-x, -y}; }
-    constexpr Vector2Int operator*(int s) const { return {x * s, y * s}; }
+    // Integer arithmetic rejects a result outside int (std::out_of_range) instead of wrapping.
+    constexpr Vector2Int operator+(Vector2Int o) const {
+        return {Mathf::AddChecked(x, o.x), Mathf::AddChecked(y, o.y)};
+    }
+    constexpr Vector2Int operator-(Vector2Int o) const {
+        return {Mathf::SubChecked(x, o.x), Mathf::SubChecked(y, o.y)};
+    }
+    constexpr Vector2Int operator-() const { return {Mathf::NegChecked(x), Mathf::NegChecked(y)}; }
+    constexpr Vector2Int operator*(int s) const { return {Mathf::MulChecked(x, s), Mathf::MulChecked(y, s)}; }
     constexpr Vector2Int& operator+=(Vector2Int o) { return *this = *this + o; }
     constexpr Vector2Int& operator-=(Vector2Int o) { return *this = *this - o; }
     constexpr bool operator==(const Vector2Int&) const = default;
     constexpr auto operator<=>(const Vector2Int&) const = default;
     constexpr operator Vector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }  // NOLINT
-    [[nodiscard]] constexpr int sqrMagnitude() const { return x * x + y * y; }
-    [[nodiscard]] float magnitude() const { return std::sqrt(static_cast<float>(sqrMagnitude())); }
+    /// x² + y², rejected when it does not fit an int (from a length of about 46,341 on).
+    [[nodiscard]] constexpr int sqrMagnitude() const {
+        const std::uint64_t sqr = SqrMagnitude64();
+        if (sqr > static_cast<std::uint64_t>(Mathf::IntMax)) Mathf::ThrowNotAnInt("Vector2Int::sqrMagnitude");
+        return static_cast<int>(sqr);
+    }
+    /// x² + y² exactly, for every pair of ints (up to 2^63, so unsigned).
+    [[nodiscard]] constexpr std::uint64_t SqrMagnitude64() const {
+        return static_cast<std::uint64_t>(std::int64_t{x} * x) +
+               static_cast<std::uint64_t>(std::int64_t{y} * y);
+    }
+    /// The single-precision length: the exact squared length rounded to float, then its root.
+    [[nodiscard]] float magnitude() const { return std::sqrt(static_cast<float>(SqrMagnitude64())); }
 };
 
+/// A 3D vector of ints.
 struct Vector3Int {
     int x = 0, y = 0, z = 0;
-    constexpr Vector3Int operator+(Vector3Int o) const { return {x + o.x, y + o.y, z + o.z}; }
-    constexpr Vector3Int operator-(Vector3Int o) const { return {x - o.x, y - o.y, z - o.z}; }
-    constexpr Vector3Int operator*(int s) const { return {x * s, y * s, z * s}; }
+    constexpr Vector3Int operator+(Vector3Int o) const {
+        return {Mathf::AddChecked(x, o.x), Mathf::AddChecked(y, o.y), Mathf::AddChecked(z, o.z)};
+    }
+    constexpr Vector3Int operator-(Vector3Int o) const {
+        return {Mathf::SubChecked(x, o.x), Mathf::SubChecked(y, o.y), Mathf::SubChecked(z, o.z)};
+    }
+    constexpr Vector3Int operator*(int s) const {
+        return {Mathf::MulChecked(x, s), Mathf::MulChecked(y, s), Mathf::MulChecked(z, s)};
+    }
     constexpr bool operator==(const Vector3Int&) const = default;
     constexpr auto operator<=>(const Vector3Int&) const = default;
     constexpr operator Vector3() const {  // NOLINT

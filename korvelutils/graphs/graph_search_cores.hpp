@@ -104,6 +104,19 @@ int BreadthFirst(Links& links, Expand&& expand, const T& start, Goal&& goal, Sea
     return -1;
 }
 
+// ---- Step costs ----------------------------------------------------------------------------------
+
+/// One rule for every search that adds costs: a negative step is rejected (std::invalid_argument).
+/// In the cheapest-first searches it could make a parent chain loop; in the cost-bounded ones it
+/// would let a longer route look cheaper than the bound allows.
+template <typename Costs, typename T>
+float StepCost(Costs& costs, const T& from, const T& to) {
+    const float c = static_cast<float>(std::invoke(costs, from, to));
+    if (c < 0.0f)
+        throw std::invalid_argument("GraphSolver: a step cost is negative; costs must be at least 0");
+    return c;
+}
+
 // ---- Cost-ordered core ---------------------------------------------------------------------------
 
 /// Dijkstra's priority: the accumulated cost alone.
@@ -149,11 +162,7 @@ int CostOrdered(Links& links, Costs& costs, Heuristic& heuristics, const T& star
         if (goal(tree.nodes[pos])) return chosen.position;
         T current = tree.nodes[pos];
         ForEachLinkLookup(links, current, index, buffer, [&](const T& m, NodeLookup hit) {
-            float c = static_cast<float>(std::invoke(costs, current, m));
-            // A negative step could make the parent chain loop, and the path would never end.
-            if (c < 0.0f)
-                throw std::invalid_argument("GraphSolver: a step cost is negative; costs must be at least 0");
-            float candidate = c + tree.costs[pos];
+            float candidate = StepCost(costs, current, m) + tree.costs[pos];
             if (hit.position < 0) {
                 discover(m, chosen.position, candidate);
                 index.Add(hit.hash);
@@ -224,7 +233,7 @@ bool CostBounded(Links& links, Costs& costs, Expand&& expand, const T& start, fl
         bool stopped = false;
         ForEachLinkLookup(links, current, index, buffer, [&](const T& m, NodeLookup hit) {
             if (stopped) return;
-            float candidate = accrued[head] + static_cast<float>(std::invoke(costs, current, m));
+            float candidate = accrued[head] + StepCost(costs, current, m);
             if (!(candidate <= maxCost)) return;  // over the bound, or NaN
             if (hit.position >= 0) {
                 auto q = static_cast<std::size_t>(hit.position);
