@@ -12,6 +12,7 @@
 
 namespace KorvelUtils {
 
+/// The node index for grid cells: positions kept in 32 x 32 blocks found by the block coordinates.
 template <>
 class NodeIndex<Vector2Int> {
   public:
