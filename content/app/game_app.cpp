@@ -131,9 +131,9 @@ void BeginRun(bool echoLog, std::optional<unsigned long long> seed, const std::s
     Input::Reset();
     Application::Reset();
     Log::SetEcho(echoLog);
-    Random::InitState(seed ? *seed
-                           : static_cast<unsigned long long>(
-                                 std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::InitState(
+        seed ? *seed
+             : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (!dataDir.empty()) Application::SetPersistentDataPath(dataDir);
     // Progress from earlier runs; a broken save is logged and the game starts fresh.
     KorvelUtils::SaveManager::GetValuesFromObject({});

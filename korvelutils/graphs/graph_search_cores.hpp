@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "korvelutils/graphs/graph_functions.hpp"
+#include "korvelutils/graphs/grid_cell_index.hpp"
 #include "korvelutils/graphs/node_index.hpp"
 #include "korvelutils/graphs/open_heap.hpp"
 
@@ -51,18 +52,14 @@ struct LinkBuffer {
     std::vector<std::uint32_t> hashes;
 };
 
-/// Hashed nodes that copy like plain bytes are read ahead, so their index slots can be prefetched.
-template <typename T>
-concept ReadAheadNode = HashableNode<T> && std::is_trivially_copyable_v<T>;
-
 /// Calls `links(node)` once and `fn(m, lookup of m)` for each listed node m, in order; each lookup
-/// is made just before its call, so it sees the nodes that earlier calls appended. For ReadAheadNode
-/// types the whole list is read first and the slots of all its nodes are prefetched, so that
+/// is made just before its call, so it sees the nodes that earlier calls appended. Where the index
+/// reads ahead, the whole list is read first and the slots of all its nodes are prefetched, so that
 /// their cache misses overlap.
 template <typename T, typename Links, typename Fn>
 void ForEachLinkLookup(Links& links, const T& node, const NodeIndex<T>& index, LinkBuffer<T>& buffer,
                        Fn&& fn) {
-    if constexpr (ReadAheadNode<T>) {
+    if constexpr (NodeIndex<T>::kReadAhead) {
         buffer.nodes.clear();
         buffer.hashes.clear();
         ForEachLink(links, node, [&](const T& m) {
