@@ -45,7 +45,9 @@ TEST_F(HumanFingerTest, ATapTakesTheTravelAndThePressAndIsFollowedByARest) {
         Frame();
         if (Input::GetMouseButtonDown(0)) down = frame;
         if (Input::GetMouseButtonUp(0)) up = frame;
-        if (down < 0) EXPECT_FALSE(Input::GetMouseButton(0));  // lifted all the way there
+        if (down < 0) {
+            EXPECT_FALSE(Input::GetMouseButton(0));  // lifted all the way there
+        }
     }
     EXPECT_NEAR(down - start, 30, 3);  // half a second, and a frame at each stop
     EXPECT_GE(up - down, static_cast<int>(HumanPace::kPressSeconds / kDt));
@@ -64,7 +66,9 @@ TEST_F(HumanFingerTest, ADragMovesNoFasterThanAFingerAndFollowsAMovingTarget) {
         Frame();
         targetX += 1;  // moves away slower than the finger
         const Vector3 now = Input::mousePosition();
-        if (wasDown) EXPECT_LE(Vector3::Distance(now, last), step + 1e-3f) << frame;
+        if (wasDown) {
+            EXPECT_LE(Vector3::Distance(now, last), step + 1e-3f) << frame;
+        }
         wasDown = wasDown || Input::GetMouseButton(0);
         last = now;
     }
