@@ -59,15 +59,26 @@ void BM_MuparserEval(benchmark::State& state) {
 }
 BENCHMARK(BM_MuparserEval);
 
-// Formulas of about `size` bytes in three shapes: a flat sum of products, a sum of redundantly
-// wrapped groups, and groups nested inside each other (refused past the nesting limit).
+// Formulas of about `size` bytes in five shapes: a flat sum; a sum of products, which the language
+// reads as a chain of sums one product deep each; a sum of redundantly wrapped groups; groups nested
+// to the left, ((1)+1)+1; and groups nested to the right, (x+(x+1)). Chains and nesting past the
+// depth limit are refused.
+const char* const kShapes[] = {"flat", "products", "groups", "nested-left", "nested-right"};
+
 std::string LongFormula(int shape, std::size_t size) {
-    const std::string piece = shape == 0 ? "2*x+" : shape == 1 ? "((((x))))+" : "(x+";
-    const std::size_t count = size / (piece.size() + (shape == 2 ? 1 : 0));
     std::string f;
+    if (shape == 3) {
+        const std::size_t count = size / 4;
+        f.assign(count, '(');
+        f += "1";
+        for (std::size_t i = 0; i < count; ++i) f += ")+1";
+        return f;
+    }
+    const std::string piece = shape == 0 ? "x+2+" : shape == 1 ? "2*x+" : shape == 2 ? "((((x))))+" : "(x+";
+    const std::size_t count = size / (piece.size() + (shape == 4 ? 1 : 0));
     for (std::size_t i = 0; i < count; ++i) f += piece;
     f += "1";
-    if (shape == 2) f.append(count, ')');
+    if (shape == 4) f.append(count, ')');
     return f;
 }
 
@@ -76,11 +87,11 @@ void BM_FormulaParse(benchmark::State& state) {
     const std::string formula = LongFormula(shape, static_cast<std::size_t>(state.range(1)));
     KorvelUtils::FloatOperator::Context ctx{{"x", [] { return 0.5f; }}};
     for (auto _ : state) benchmark::DoNotOptimize(KorvelUtils::FloatOperator::FromFormula(formula, &ctx));
-    state.SetLabel(shape == 0 ? "flat" : shape == 1 ? "groups" : "nested");
+    state.SetLabel(kShapes[shape]);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * formula.size()));
 }
 BENCHMARK(BM_FormulaParse)
-    ->ArgsProduct({{0, 1, 2}, {1 << 10, 10 << 10, 100 << 10}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1 << 10, 10 << 10, 100 << 10}})
     ->Unit(benchmark::kMillisecond);
 
 // What a timer asks of each modifier every frame before it publishes.
@@ -91,5 +102,12 @@ void BM_FloatModifierIsConfigured(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(modifier.IsConfigured());
 }
 BENCHMARK(BM_FloatModifierIsConfigured);
+
+// What the same check cost when it parsed the formula on every call.
+void BM_FloatFormulaIsParseable(benchmark::State& state) {
+    KorvelUtils::FloatOperator::Context ctx{{"x", [] { return 0.0f; }}};
+    for (auto _ : state) benchmark::DoNotOptimize(KorvelUtils::FloatOperator::IsParseable(kFormula, &ctx));
+}
+BENCHMARK(BM_FloatFormulaIsParseable);
 
 }  // namespace

@@ -39,7 +39,7 @@ void BM_GridIslands(benchmark::State& state) {
             for (int x = 0; x < size; ++x) {
                 if (walls[index({x, y})] || seen[index({x, y})]) continue;
                 for (Vector2Int c : Vector2IntUtils::GetPointIsland({x, y}, isBorder))
-                    if (!isBorder(c)) seen[index(c)] = 1;
+                    if (!outside(c) && !walls[index(c)]) seen[index(c)] = 1;
                 ++islands;
             }
         benchmark::DoNotOptimize(islands);

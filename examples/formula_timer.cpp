@@ -59,14 +59,17 @@ void Init() {
         curve.push_back(PlotPoint(x, sample.Modify(x)));
     }
     Example::Line("Curve", Color::FromBytes(0x2A, 0x9D, 0x8F), 0.1f, 1).SetPositions(curve);
-    marker = &Example::SpriteObject("Marker", Example::Disc(), Color::FromBytes(0xE7, 0x6F, 0x51), {}, 0.4f, 2);
+    marker =
+        &Example::SpriteObject("Marker", Example::Disc(), Color::FromBytes(0xE7, 0x6F, 0x51), {}, 0.4f, 2);
 
     // The race: the same timer, eased and not.
     auto& track = Example::Line("Track", Color{navy.r, navy.g, navy.b, 0.3f}, 0.06f);
     const Vector3 ends[] = {{1, 0, 0}, {6.5f, 0, 0}};
     track.SetPositions(ends);
-    easedBall = &Example::SpriteObject("Eased", Example::Disc(), Color::FromBytes(0xE7, 0x6F, 0x51), {1, 0.6f}, 0.7f);
-    linearBall = &Example::SpriteObject("Linear", Example::Disc(), Color{navy.r, navy.g, navy.b, 0.4f}, {1, -0.6f}, 0.7f);
+    easedBall =
+        &Example::SpriteObject("Eased", Example::Disc(), Color::FromBytes(0xE7, 0x6F, 0x51), {1, 0.6f}, 0.7f);
+    linearBall = &Example::SpriteObject("Linear", Example::Disc(), Color{navy.r, navy.g, navy.b, 0.4f},
+                                        {1, -0.6f}, 0.7f);
 
     Transform& ui = Example::Interface();
     Example::Caption(ui, "Title", std::string("A timer through the formula ") + kFormula, {0.5f, 1}, {0, -30},
@@ -93,7 +96,10 @@ void Draw() {
     readout->SetText(text);
 }
 
-void Shutdown() { std::printf("formula_timer: %d laps of %.0f s; the value ended at %.3f\n", laps, timer->Duration(), eased); }
+void Shutdown() {
+    std::printf("formula_timer: %d laps of %.0f s; the value ended at %.3f\n", laps, timer->Duration(),
+                eased);
+}
 
 }  // namespace
 

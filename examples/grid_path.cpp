@@ -39,7 +39,9 @@ void FindPath() {
         return out;
     };
     auto costs = [](const Vector2Int&, const Vector2Int&) { return 1.0f; };
-    auto estimate = [](const Vector2Int& c) { return static_cast<float>(std::abs(c.x - goal.x) + std::abs(c.y - goal.y)); };
+    auto estimate = [](const Vector2Int& c) {
+        return static_cast<float>(std::abs(c.x - goal.x) + std::abs(c.y - goal.y));
+    };
     path = KorvelUtils::GraphSolver::AStar_PathFinding(links, costs, estimate, start, goal);
     ++searches;
 }
@@ -54,12 +56,16 @@ void Init() {
     wall[9][2] = wall[10][2] = wall[11][2] = true;
     for (int x = 0; x < kWidth; ++x)
         for (int y = 0; y < kHeight; ++y)
-            cells.emplace_back(&Example::SpriteObject("Cell", Example::Square(), Color::white(), Centre({x, y}), 0.94f));
+            cells.emplace_back(
+                &Example::SpriteObject("Cell", Example::Square(), Color::white(), Centre({x, y}), 0.94f));
     pathLine = &Example::Line("Path", Color::FromBytes(0xE7, 0x6F, 0x51), 0.18f, 2);
-    Example::SpriteObject("Start", Example::Disc(), Color::FromBytes(0x2A, 0x9D, 0x8F), Centre(start), 0.7f, 3);
-    goalMarker = &Example::SpriteObject("Goal", Example::Disc(), Color::FromBytes(0xF4, 0xA2, 0x61), Centre(goal), 0.7f, 3);
+    Example::SpriteObject("Start", Example::Disc(), Color::FromBytes(0x2A, 0x9D, 0x8F), Centre(start), 0.7f,
+                          3);
+    goalMarker = &Example::SpriteObject("Goal", Example::Disc(), Color::FromBytes(0xF4, 0xA2, 0x61),
+                                        Centre(goal), 0.7f, 3);
     Transform& ui = Example::Interface();
-    Example::Caption(ui, "Title", "A* on a grid: click a cell", {0.5f, 1}, {0, -22}, {900, 36}, 24, Color::white());
+    Example::Caption(ui, "Title", "A* on a grid: click a cell", {0.5f, 1}, {0, -22}, {900, 36}, 24,
+                     Color::white());
     readout = &Example::Caption(ui, "Readout", "", {0.5f, 0}, {0, 14}, {900, 24}, 18, Color{1, 1, 1, 0.8f});
     FindPath();
 }
@@ -91,7 +97,9 @@ void Draw() {
     readout->SetText(text);
 }
 
-void Shutdown() { std::printf("grid_path: %d searches; the last path has %zu cells\n", searches, path ? path->size() : 0); }
+void Shutdown() {
+    std::printf("grid_path: %d searches; the last path has %zu cells\n", searches, path ? path->size() : 0);
+}
 
 // Two clicks: a cell behind the first wall, then the far corner.
 void Script(int frame) {

@@ -76,10 +76,11 @@ void Init() {
     Image& card = Themed(Example::Panel(ui, "Card", {0.5f, 0.5f}, {0, 10}, {620, 400}, Color::white()), Card);
     Transform& c = card.GetGameObject().GetTransform();
     Themed(Example::Panel(c, "Stripe", {0.5f, 1}, {0, -8}, {620, 16}, Color::white()), Accent);
-    Themed(Example::Caption(c, "Title", "Lave as mãos", {0.5f, 1}, {0, -60}, {560, 50}, 36, Color::white()), Ink)
+    Themed(Example::Caption(c, "Title", "Lave as mãos", {0.5f, 1}, {0, -60}, {560, 50}, 36, Color::white()),
+           Ink)
         .bold = true;
-    Themed(Example::Caption(c, "Body", "Água, sabão e vinte segundos\nentre os dedos e nas unhas.",
-                            {0.5f, 1}, {0, -150}, {560, 90}, 24, Color::white()),
+    Themed(Example::Caption(c, "Body", "Água, sabão e vinte segundos\nentre os dedos e nas unhas.", {0.5f, 1},
+                            {0, -150}, {560, 90}, 24, Color::white()),
            Ink);
     // One chip per swatch, each framed in ink so that the card's own colour shows too.
     for (int s = 0; s < kSwatches; ++s) {
@@ -87,23 +88,25 @@ void Init() {
         Themed(Example::Panel(c, "ChipFrame", {0.5f, 0}, at, {48, 48}, Color::white()), Ink);
         Themed(Example::Panel(c, "Chip", {0.5f, 0}, at, {42, 42}, Color::white()), static_cast<Swatch>(s));
     }
-    Image& button = Themed(Example::Panel(c, "NextPalette", {0.5f, 0}, {0, 55}, {300, 64}, Color::white()), Button);
+    Image& button =
+        Themed(Example::Panel(c, "NextPalette", {0.5f, 0}, {0, 55}, {300, 64}, Color::white()), Button);
     button.GetGameObject().AddComponent<::Button>().onClick.AddListener(ShowNext);
     nextButton = button.GetGameObject().GetComponent<RectTransform>();
     Themed(Example::Caption(button.GetGameObject().GetTransform(), "Label", "Próxima paleta", {0.5f, 0.5f},
                             {0, 0}, {300, 64}, 26, Color::white()),
            Card)
         .raycastTarget = false;
-    paletteName = &Themed(Example::Caption(ui, "PaletteName", "", {0.5f, 0}, {0, 24}, {600, 30}, 20,
-                                           Color::white()),
-                          Ink);
+    paletteName = &Themed(
+        Example::Caption(ui, "PaletteName", "", {0.5f, 0}, {0, 24}, {600, 30}, 20, Color::white()), Ink);
 }
 
 void Update(float) {}
 
 void Draw() { paletteName->SetText("paleta: " + palettes[current]->name); }
 
-void Shutdown() { std::printf("palette_theme: %d switches; ended on %s\n", switches, palettes[current]->name.c_str()); }
+void Shutdown() {
+    std::printf("palette_theme: %d switches; ended on %s\n", switches, palettes[current]->name.c_str());
+}
 
 // Two clicks on the button, as a finger would tap it: the run ends on the third palette.
 void Script(int frame) {

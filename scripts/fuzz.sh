@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for the given seconds (default 60):
-#   scripts/fuzz.sh [seconds] [formula|save|all]
+#   scripts/fuzz.sh [seconds] [formula|save|geometry|all]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-60}
@@ -24,7 +24,7 @@ run() {
   mkdir -p "$OUT/corpus-$name" "$artifacts"
   echo "fuzzing $name for ${SECONDS_EACH}s (whole output in $log)"
   local status=0
-  "$OUT/$name" -max_total_time="$SECONDS_EACH" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} "$OUT/$name" -max_total_time="$SECONDS_EACH" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts" "$OUT/corpus-$name" "fuzz/corpus/$name" \
     >"$log" 2>&1 || status=$?
   if [ "$status" -eq 0 ]; then
@@ -40,12 +40,23 @@ run() {
   done
   exit "$status"
 }
+FORMULA_SRCS="korvelutils/values/formula_parser.cpp korvelutils/values/float_operator.cpp korvelutils/values/int_operator.cpp
+  korvelutils/values/compiled_formula.cpp korvelutils/collections/string_extension.cpp"
 if [ "$WHICH" = all ] || [ "$WHICH" = formula ]; then
-  build formula_fuzz korvelutils/values/formula_parser.cpp korvelutils/values/float_operator.cpp korvelutils/values/int_operator.cpp \
-    korvelutils/values/compiled_formula.cpp
+  build formula_fuzz $FORMULA_SRCS
   run formula_fuzz
+  build formula_compiled_fuzz $FORMULA_SRCS
+  run formula_compiled_fuzz
 fi
 if [ "$WHICH" = all ] || [ "$WHICH" = save ]; then
   build save_fuzz game/shell/save_codec.cpp
   run save_fuzz
+fi
+if [ "$WHICH" = all ] || [ "$WHICH" = geometry ]; then
+  # One target per family: grid cells and rasterisation, vectors, rectangles, colour.
+  GEOMETRY_SRCS="engine/core/vector.cpp engine/core/quaternion.cpp engine/core/color.cpp $(ls korvelutils/geometry/{vector2_int_utils,vector3_int_utils,vector_extension,vector2_utils,rect_extension,rect_int_enumerator,color_extension,color_utils}.cpp)"
+  for target in grid_fuzz vector_fuzz rect_fuzz color_fuzz; do
+    build $target $GEOMETRY_SRCS
+    run $target
+  done
 fi

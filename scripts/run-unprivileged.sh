@@ -10,6 +10,10 @@ DATA=$(mktemp -d)
 trap 'rm -rf "$DATA"' EXIT
 AS=()
 if [ "$(id -u)" -eq 0 ]; then
+  # A copy of the program, since the build folder may sit where nobody cannot reach (/root).
+  cp "$PROGRAM" "$DATA/"
+  PROGRAM="$DATA/$(basename "$PROGRAM")"
+  chmod 755 "$DATA" "$PROGRAM"
   chown nobody "$DATA"
   AS=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 fi

@@ -13,12 +13,14 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/view_cover.hpp"
 #include "engine/scene/bind.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/distancing/look_towards.hpp"
 #include "game/distancing/manager.hpp"
 #include "game/distancing/timer_game.hpp"
 #include "game/shell/actions.hpp"
+#include "game/shell/pause_menu.hpp"
 #include "game/shell/round_result.hpp"
 #include "korvelutils/values/labeled_text.hpp"
 
@@ -42,6 +44,7 @@ void BuildPark() {
         ArtLibrary::Get("backdrops/backdrop_distancing",
                         static_cast<int>(2 * kFieldHalfHeight * kPixelsPerUnit), kPixelsPerUnit));
     r.sortingOrder = -10;
+    back.AddComponent<ViewCover>();  // the picture fills any screen shape
 }
 
 /// Arrows at the entrances that point into the park.
@@ -62,18 +65,18 @@ void BuildEntrance(Transform& spawn) {
 struct Hud {
     GameObject* root;
     Text* liveScore;
+    PauseMenu* pause;
 };
 
-Hud BuildHud(Manager& manager, TimerGame& clock) {
+Hud BuildHud(Manager& manager, TimerGame& clock, Actions& actions) {
     GameObject& canvas = UiKit::Canvas("HudCanvas", 1);
     GameObject& ui = GameObject::Create("InGameUI", &canvas.GetTransform());
     ui.AddComponent<RectTransform>().Stretch();
     Transform& root = ui.GetTransform();
-    GameObject& bar = UiKit::Panel(root, "HudBar", {0.5f, 0}, {0, 66}, {1280, 132}, Color{1, 1, 1, 0.82f});
-    Transform& b = bar.GetTransform();
+    Transform& b = UiKit::EdgeBar(root, "HudBar", {0.5f, 0}, 132, Color{1, 1, 1, 0.82f});
     UiKit::Picture(b, "ScoreStar", "ui/icon_star", {0, 0.5f}, {60, 0}, {70, 70});
-    UiKit::Label(b, "ScoreCaption", "Pontos", {0, 0.5f}, {170, 24}, {140, 40}, 26, Theme::Teal, true);
-    Text& live = UiKit::Label(b, "LiveScore", "0", {0, 0.5f}, {170, -16}, {160, 56}, 44, Theme::Navy, true);
+    UiKit::Label(b, "ScoreCaption", "Pontos", {0, 0.5f}, {170, 28}, {140, 40}, 26, Theme::Teal, true);
+    Text& live = UiKit::Label(b, "LiveScore", "0", {0, 0.5f}, {170, -18}, {160, 56}, 44, Theme::Navy, true);
     UiKit::Picture(b, "ClockIcon", "ui/icon_clock", {0, 0.5f}, {300, 0}, {64, 64});
     Text& clockText = UiKit::Label(b, "Clock", "Tempo: 0 s", {0, 0.5f}, {480, 0}, {260, 56}, 32, Theme::Navy,
                                    true, TextAnchor::MiddleLeft);
@@ -84,33 +87,24 @@ Hud BuildHud(Manager& manager, TimerGame& clock) {
     clock.updateTime.AddListener(Bind(&labeled, kShowFloat));
     UiKit::Label(
         b, "Hint",
-        "Arraste as pessoas para longe umas das outras.\nToque duas vezes numa pessoa para pôr a máscara.",
+        "Arraste as pessoas para longe umas das outras.\nToque duas vezes em alguém para colocar a máscara.",
         {1, 0.5f}, {-340, 0}, {640, 110}, 22, Theme::Navy, false, TextAnchor::MiddleRight);
     UiKit::SoundSwitch(root, {1, 1}, {-70, -70});
+    PauseMenu& pause = UiKit::PauseControls(root, {1, 1}, {-180, -70}, actions);
     ui.SetActive(false);  // the manager shows it on the round's first frame
     manager.MainUIelements = &ui;
     manager.LiveScoreText = &live;
-    return {&ui, &live};
+    return {&ui, &live, &pause};
 }
 
 GameObject& BuildEndScreen(Manager& manager, Actions& actions) {
     GameObject& canvas = UiKit::Canvas("EndCanvas", 10);
     GameObject& screen = UiKit::FullPanel(canvas.GetTransform(), "EndScreen", Theme::Shade);
-    GameObject& card = UiKit::Panel(screen.GetTransform(), "EndCard", {0.5f, 0.5f}, {0, 0}, {760, 520},
-                                    Theme::Cream, ArtLibrary::Get("ui/panel", 440));
-    Transform& c = card.GetTransform();
-    UiKit::Label(c, "EndTitle", "Fim de jogo", {0.5f, 1}, {0, -70}, {680, 70}, 52, Theme::Coral, true);
-    Text& score = UiKit::Label(c, "FinalScore", "Pontuação\n0", {0.5f, 0.5f}, {0, 30}, {600, 160}, 46,
+    Transform& c = UiKit::Card(screen.GetTransform(), "EndCard", UiKit::kEndCardSize).GetTransform();
+    UiKit::Label(c, "EndTitle", "Fim de jogo", {0.5f, 1}, {0, -85}, {680, 70}, 52, Theme::Coral, true);
+    Text& score = UiKit::Label(c, "FinalScore", "Pontuação\n0", {0.5f, 0.5f}, {0, 40}, {600, 160}, 52,
                                Theme::Navy, true);
-    Button& again = UiKit::TextButton(c, "PlayAgainButton", "Jogar de novo", {0.5f, 0}, {-180, 90}, {320, 90},
-                                      Theme::Teal, 32);
-    again.onClick.AddListener(Bind(&actions, &Actions::RestartGame));
-    Button& choose = UiKit::TextButton(c, "ChooseGameButton", "Outro jogo", {0.5f, 0}, {180, 90}, {320, 90},
-                                       Theme::Sun, 32);
-    choose.onClick.AddListener(Bind(&actions, &Actions::BackToMenuChoosePhase));
-    Button& menu =
-        UiKit::IconButton(c, "MainMenuButton", "ui/icon_home", {1, 1}, {-60, -60}, 80, Theme::Navy);
-    menu.onClick.AddListener(Bind(&actions, &Actions::BackToMenu));
+    UiKit::EndCardButtons(c, actions);
     screen.SetActive(false);
     manager.telaEndGame = &screen;
     manager.ScoreText = &score;
@@ -149,8 +143,9 @@ void BuildDistancing() {
     }
     for (Vector3 p : kFirstPeople) Instantiate(manager.personPrefab, p, Quaternion::identity());
 
-    BuildHud(manager, clock);
-    BuildEndScreen(manager, actions);
+    Hud hud = BuildHud(manager, clock, actions);
+    GameObject& end = BuildEndScreen(manager, actions);
+    hud.pause->blockers = {&end};
     manager.PlaySound.AddListener([src = Ref<AudioSource>(&endSound)] {
         if (src) src->Play();
     });

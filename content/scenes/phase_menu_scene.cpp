@@ -12,17 +12,21 @@
 namespace Scenes {
 
 Button& ChoiceCard(Transform& root, const Content::MiniGame& game, std::size_t index, std::size_t count) {
-    const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * 400;
-    Button& b = UiKit::TextButton(root, game.button, "", {0.5f, 0.5f}, {x, -20}, {360, 300}, game.color, 34);
+    // However many cards there are, they share the row and stay on every screen.
+    const UiKit::Slot slot = UiKit::RowSlot(static_cast<int>(index), static_cast<int>(count), 1240, 400);
+    Button& b = UiKit::TextButton(root, game.button, "", {0.5f, 0.5f}, {slot.x, -20}, {slot.width - 40, 300},
+                                  game.color, 30);
     Transform& bt = b.GetTransform();
     bt.GetChild(0).GetGameObject().GetComponent<Text>()->SetText(game.caption);
-    bt.GetChild(0).GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0, 60}, {340, 80});
+    // Above the card's raised lower edge, on one line.
+    bt.GetChild(0).GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0, 90},
+                                                                        {slot.width - 60, 50});
     UiKit::Picture(bt, std::string(game.button) + " Picture", game.picture, {0.5f, 1.0f}, {0, -95},
                    {170, 150});
     auto best = BestScore::Get(game.reportKey);
     UiKit::Label(root, std::string(game.button) + " Best",
-                 best ? "Recorde: " + std::to_string(*best) : "Ainda sem recorde", {0.5f, 0.5f}, {x, -215},
-                 {360, 50}, 28, Theme::Navy, true);
+                 best ? "Recorde: " + std::to_string(*best) : "Ainda sem recorde", {0.5f, 0.5f},
+                 {slot.x, -215}, {slot.width - 40, 50}, 28, Theme::Navy, true);
     return b;
 }
 

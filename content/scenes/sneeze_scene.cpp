@@ -12,8 +12,10 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/view_cover.hpp"
 #include "engine/scene/bind.hpp"
 #include "game/shell/actions.hpp"
+#include "game/shell/pause_menu.hpp"
 #include "game/shell/round_result.hpp"
 #include "game/shell/ui_object_selector.hpp"
 #include "game/sneeze/controller.hpp"
@@ -44,6 +46,7 @@ void BuildBackdrop() {
     back.GetTransform().SetPosition({0, 0, 5});
     back.AddComponent<SpriteRenderer>(ArtLibrary::Get("backdrops/backdrop_sneeze", 720, 72)).sortingOrder =
         -100;
+    back.AddComponent<ViewCover>();  // the picture fills any screen shape
 }
 
 /// A waypoint with its floor marker at the feet of a person standing there. The marker is drawn at
@@ -128,13 +131,14 @@ void BuildSneezeMask() {
     BuildSpawner();
     BuildTray();
 
+    GameObject& control = GameObject::Create("GameControl");
+    auto& actions = control.AddComponent<Actions>();
     GameObject& canvas = UiKit::Canvas("Canvas");
     SneezeHud::TopBar top = SneezeHud::BuildTopBar(canvas.GetTransform());
     GameObject& endCanvas = UiKit::Canvas("EndCanvas", 50);
-    SneezeHud::EndPanel end = SneezeHud::BuildEndPanel(endCanvas.GetTransform());
+    SneezeHud::EndPanel end = SneezeHud::BuildEndPanel(endCanvas.GetTransform(), actions);
+    UiKit::PauseControls(canvas.GetTransform(), {1, 1}, {-180, -70}, actions).blockers = {end.root};
 
-    GameObject& control = GameObject::Create("GameControl");
-    auto& actions = control.AddComponent<Actions>();
     auto& sfx = control.AddComponent<AudioSource>();
     auto& counter = control.AddComponent<SneezeCounterMGMT>();
     counter.textRef = top.counter;
@@ -179,8 +183,6 @@ void BuildSneezeMask() {
         if (s) s->PlayOneShot(clip, 0.8f);
     });
     opened.voidEvents.push_back(std::move(onOpen));
-    end.again->onClick.AddListener(Bind(&actions, &Actions::RestartGame));
-    end.menu->onClick.AddListener(Bind(&actions, &Actions::BackToMenuChoosePhase));
 
     GameObject& fadeCanvas = UiKit::Canvas("FadeCanvas", 100);
     UiKit::FadeOverlay(fadeCanvas.GetTransform());

@@ -54,6 +54,7 @@ void AudioModule::CloseDevice() {
 
 bool AudioModule::StartCapture(const std::string& path) {
     FinishCapture();
+    reportedFull_ = false;
     if (!capture_.Open(path)) {
         Log::Error("Audio: cannot write the capture file '" + path + "'");
         return false;
@@ -72,7 +73,12 @@ void AudioModule::EndFrame(float dt) {
     if (!(dt > 0.0f)) return;
     if (device_ || capture_.IsOpen()) {
         Mix(dt);
-        if (capture_.IsOpen()) capture_.Write(mix_);
+        if (capture_.IsOpen() && !capture_.Write(mix_) && capture_.Full() && !reportedFull_) {
+            reportedFull_ = true;
+            Log::Error("Audio: the capture is as long as a WAV file can be (" +
+                       std::to_string(WavWriter::kMaxSamples / AudioClip::kSampleRate) +
+                       " s); the rest of the sound is not written");
+        }
         if (device_) Queue();
     } else {
         mix_.clear();

@@ -3,25 +3,20 @@
 #include <cmath>
 
 namespace {
+/// V is the dominant channel and S is 0 when V is 0; the hue follows the spread between the
+/// channels alone, so it is 0 only for greys (a colour whose largest channel is 0 keeps its hue).
 void HueOf(float offset, float dominant, float one, float two, float& h, float& s, float& v) {
-    if (dominant != 0.0f) {
-        float small = one > two ? two : one;
-        float diff = dominant - small;
-        if (diff != 0.0f) {
-            s = diff / dominant;
-            h = offset + (one - two) / diff;
-        } else {
-            s = 0.0f;
-            h = offset + (one - two);
-        }
-        h /= 6.0f;
-        if (h < 0.0f) h += 1.0f;
-        if (h >= 1.0f) h -= 1.0f;
-    } else {
-        s = 0.0f;
-        h = 0.0f;
-    }
+    const float small = one > two ? two : one;
+    const float diff = dominant - small;
     v = dominant;
+    s = dominant != 0.0f ? diff / dominant : 0.0f;
+    if (diff == 0.0f) {
+        h = 0.0f;
+        return;
+    }
+    h = (offset + (one - two) / diff) / 6.0f;
+    if (h < 0.0f) h += 1.0f;
+    if (h >= 1.0f) h -= 1.0f;  // a hue a hair below 0 rounds up onto a whole turn
 }
 }  // namespace
 

@@ -55,10 +55,12 @@ struct RectInt {
     int x = 0, y = 0, width = 0, height = 0;
 
     constexpr bool operator==(const RectInt&) const = default;
-    [[nodiscard]] constexpr int xMin() const { return std::min(x, x + width); }
-    [[nodiscard]] constexpr int yMin() const { return std::min(y, y + height); }
-    [[nodiscard]] constexpr int xMax() const { return std::max(x, x + width); }
-    [[nodiscard]] constexpr int yMax() const { return std::max(y, y + height); }
+    // The far corner is summed in 64 bits; a corner beyond the int range is rejected
+    // (std::out_of_range) rather than wrapped to the other end of the grid.
+    [[nodiscard]] constexpr int xMin() const { return std::min(x, FarX()); }
+    [[nodiscard]] constexpr int yMin() const { return std::min(y, FarY()); }
+    [[nodiscard]] constexpr int xMax() const { return std::max(x, FarX()); }
+    [[nodiscard]] constexpr int yMax() const { return std::max(y, FarY()); }
     [[nodiscard]] constexpr Vector2Int position() const { return {x, y}; }
     [[nodiscard]] constexpr Vector2Int size() const { return {width, height}; }
     [[nodiscard]] constexpr Vector2Int min() const { return {xMin(), yMin()}; }
@@ -70,4 +72,8 @@ struct RectInt {
     [[nodiscard]] constexpr bool Contains(Vector2Int p) const {
         return p.x >= xMin() && p.y >= yMin() && p.x < xMax() && p.y < yMax();
     }
+
+  private:
+    [[nodiscard]] constexpr int FarX() const { return Mathf::AddChecked(x, width); }
+    [[nodiscard]] constexpr int FarY() const { return Mathf::AddChecked(y, height); }
 };

@@ -2,6 +2,7 @@
 // Engine value types: 2D, 3D and 4D float vectors and 2D, 3D integer vectors.
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/mathf.hpp"
@@ -201,13 +202,32 @@ struct Vector2Int {
     constexpr Vector2Int operator-(Vector2Int o) const { return {x - o.x, y - o.y}; }
     constexpr Vector2Int operator-() const { return {-x, -y}; }
     constexpr Vector2Int operator*(int s) const { return {x * s, y * s}; }
+    /// a + b, rejected (std::out_of_range) when a component leaves int: for cells a caller hands in.
+    [[nodiscard]] static constexpr Vector2Int SumChecked(Vector2Int a, Vector2Int b) {
+        return {Mathf::AddChecked(a.x, b.x), Mathf::AddChecked(a.y, b.y)};
+    }
+    /// -v, rejected when a component is INT_MIN.
+    [[nodiscard]] static constexpr Vector2Int NegatedChecked(Vector2Int v) {
+        return {Mathf::NegChecked(v.x), Mathf::NegChecked(v.y)};
+    }
     constexpr Vector2Int& operator+=(Vector2Int o) { return *this = *this + o; }
     constexpr Vector2Int& operator-=(Vector2Int o) { return *this = *this - o; }
     constexpr bool operator==(const Vector2Int&) const = default;
     constexpr auto operator<=>(const Vector2Int&) const = default;
     constexpr operator Vector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }  // NOLINT
-    [[nodiscard]] constexpr int sqrMagnitude() const { return x * x + y * y; }
-    [[nodiscard]] float magnitude() const { return std::sqrt(static_cast<float>(sqrMagnitude())); }
+    /// x² + y², rejected when it does not fit an int (from a length of about 46,341 on).
+    [[nodiscard]] constexpr int sqrMagnitude() const {
+        const std::uint64_t sqr = SqrMagnitude64();
+        if (sqr > static_cast<std::uint64_t>(Mathf::IntMax)) Mathf::ThrowNotAnInt("Vector2Int::sqrMagnitude");
+        return static_cast<int>(sqr);
+    }
+    /// x² + y² exactly, for every pair of ints (up to 2^63, so unsigned).
+    [[nodiscard]] constexpr std::uint64_t SqrMagnitude64() const {
+        return static_cast<std::uint64_t>(std::int64_t{x} * x) +
+               static_cast<std::uint64_t>(std::int64_t{y} * y);
+    }
+    /// The single-precision length: the exact squared length rounded to float, then its root.
+    [[nodiscard]] float magnitude() const { return std::sqrt(static_cast<float>(SqrMagnitude64())); }
 };
 
 /// A 3D vector of ints.
@@ -216,6 +236,10 @@ struct Vector3Int {
     constexpr Vector3Int operator+(Vector3Int o) const { return {x + o.x, y + o.y, z + o.z}; }
     constexpr Vector3Int operator-(Vector3Int o) const { return {x - o.x, y - o.y, z - o.z}; }
     constexpr Vector3Int operator*(int s) const { return {x * s, y * s, z * s}; }
+    /// a + b, rejected (std::out_of_range) when a component leaves int.
+    [[nodiscard]] static constexpr Vector3Int SumChecked(Vector3Int a, Vector3Int b) {
+        return {Mathf::AddChecked(a.x, b.x), Mathf::AddChecked(a.y, b.y), Mathf::AddChecked(a.z, b.z)};
+    }
     constexpr bool operator==(const Vector3Int&) const = default;
     constexpr auto operator<=>(const Vector3Int&) const = default;
     constexpr operator Vector3() const {  // NOLINT

@@ -11,6 +11,7 @@
 
 namespace Files {
 
+/// How reading a file went.
 enum class ReadStatus {
     Ok,
     Missing,     // nothing at the path (or a folder on the way is missing)
@@ -20,6 +21,7 @@ enum class ReadStatus {
     Failed,      // any other error of the file system (may pass)
 };
 
+/// A file's bytes, or why they could not be read.
 struct ReadResult {
     ReadStatus status = ReadStatus::Failed;
     std::vector<std::uint8_t> bytes;

@@ -128,8 +128,10 @@ void Texture::SetPixels(std::span<const Color> colors) {
 
 Color Texture::GetPixel(int x, int y) const {
     Decode();
-    return pixels_[static_cast<std::size_t>(WrapY(y)) * static_cast<std::size_t>(width_) +
-                   static_cast<std::size_t>(WrapX(x))];
+    // Pixels inside need no wrapping; pixel-by-pixel readers mostly ask for those.
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) x = WrapX(x), y = WrapY(y);
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)];
 }
 
 void Texture::SetPixel(int x, int y, Color color) {

@@ -481,8 +481,9 @@ void Engine::RunFixedSteps(float dt) {
     Time::SetDeltaTime(dt);
 }
 
-void Engine::Step(float dt) {
-    Time::BeginFrame(dt);
+void Engine::Step(float realDt) {
+    Time::BeginFrame(realDt);
+    const float dt = Time::deltaTime();  // game time: none passes while the game is paused
     for (auto& m : modules_) m->Poll();
     RunFixedSteps(dt);
     for (auto& m : modules_) m->RoutePointer();

@@ -53,7 +53,7 @@ class Engine {
     static constexpr std::size_t kMaxVisited = 1000;
 
     // ---- Frame --------------------------------------------------------------------------------
-    /// Runs one frame of `dt` seconds.
+    /// Runs one frame of `dt` real seconds (game time advances by dt times Time::timeScale()).
     void Step(float dt);
     void SetRendering(bool on) { rendering_ = on; }
     [[nodiscard]] bool Rendering() const { return rendering_; }

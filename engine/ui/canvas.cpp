@@ -5,7 +5,10 @@
 #include "engine/platform/screen.hpp"
 
 float Canvas::ScaleFactor() const {
-    return referenceResolution.y > 0 ? static_cast<float>(Screen::height()) / referenceResolution.y : 1.0f;
+    // The reference rectangle always fits whole: a narrow screen adds height, a wide one width.
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+    return std::min(w / referenceResolution.x, h / referenceResolution.y);
 }
 
 Rect Canvas::ScreenRect() const {

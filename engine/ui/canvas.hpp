@@ -1,6 +1,7 @@
 #pragma once
 // Canvas: the root of a user interface. Its elements are laid out in reference pixels and scaled
-// to the screen so that the reference height fills the screen height.
+// to the screen so that the whole reference rectangle fits: on a screen wider than the reference
+// the canvas gains width, on a narrower one height, and elements anchored to its edges follow them.
 #include <vector>
 
 #include "engine/core/rect.hpp"

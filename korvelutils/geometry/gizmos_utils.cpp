@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/mathf.hpp"
+
 namespace KorvelUtils::GizmosUtils {
 
 void DrawRect(Vector3 position, Vector2 size, Quaternion rotation) {
@@ -16,7 +18,7 @@ void DrawArc(Vector3 center, float radius, Quaternion rotation, Vector3 axis, fl
              float maxAmgleStep) {
     const float steps = std::ceil(arcAngle / maxAmgleStep);
     if (!std::isfinite(steps) || steps < 1.0f) return;
-    const int segmentCount = static_cast<int>(steps);
+    const int segmentCount = Mathf::WholeToInt(steps, "DrawArc segments");
     const Vector3 base = rotation * Vector3::forward() * radius;
     std::vector<Vector3> points;
     points.reserve(static_cast<std::size_t>(segmentCount) + 1);

@@ -3,19 +3,24 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <memory_resource>
 #include <stdexcept>
 #include <unordered_set>
 
 #include "engine/core/mathf.hpp"
 #include "korvelutils/geometry/vector_extension.hpp"
-#include "korvelutils/graphs/graph_search.hpp"
 
 namespace KorvelUtils::Vector2IntUtils {
 
 namespace {
 
 using Cells = std::vector<Vector2Int>;
+
+/// Below this many steps a line's single-precision share k·minor/major is within 1/(2·major) of
+/// the exact quotient (major² < 2^23), so it never rounds across a half.
+constexpr std::int64_t kExactShareLimit = 2896;
 
 /// Appends the cells of `other` that `target` does not hold yet, in order; a cell listed twice in
 /// `other` goes in once. A hash set mirrors `target`, so this is linear rather than quadratic.
@@ -32,13 +37,77 @@ class CellAppender {
     std::unordered_set<Vector2Int> seen_;
 };
 
+/// A set of cells kept as 32 x 32 bitmaps, found by hash on the block's coordinates. A fill meets
+/// its cells next to each other, so the block of the last cell almost always holds the next one and
+/// a test is a few bit operations.
+class CellSet {
+  public:
+    /// Storage comes from `memory`, so a small fill can keep it on the stack.
+    explicit CellSet(std::pmr::memory_resource* memory) : blocks_(memory), slots_(16, -1, memory) {}
+
+    /// Adds `c`; false when it was there already.
+    [[gnu::always_inline]] bool Insert(Vector2Int c) {
+        // Arithmetic shifts floor negative coordinates, so every cell has one block.
+        const int bx = c.x >> 5, by = c.y >> 5;
+        if (last_ < 0 || bx != lastX_ || by != lastY_) {
+            last_ = FindOrAdd(bx, by);
+            lastX_ = bx, lastY_ = by;
+        }
+        const unsigned bit = (static_cast<unsigned>(c.x & 31) << 5) | static_cast<unsigned>(c.y & 31);
+        std::uint64_t& word = blocks_[static_cast<std::size_t>(last_)].bits[bit >> 6];
+        const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
+        if ((word & mask) != 0) return false;
+        word |= mask;
+        return true;
+    }
+
+  private:
+    struct Block {
+        int x, y;
+        std::array<std::uint64_t, 16> bits{};
+    };
+
+    [[nodiscard]] std::size_t Slot(int x, int y) const {
+        const std::uint64_t key =
+            (std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | static_cast<std::uint32_t>(y);
+        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ULL) >> shift_);
+    }
+    [[gnu::noinline]] int FindOrAdd(int x, int y) {
+        for (std::size_t i = Slot(x, y);; i = (i + 1) & (slots_.size() - 1)) {
+            const std::int32_t b = slots_[i];
+            if (b < 0) {
+                slots_[i] = static_cast<std::int32_t>(blocks_.size());
+                blocks_.push_back({x, y});
+                if (2 * blocks_.size() > slots_.size()) Grow();
+                return static_cast<int>(blocks_.size() - 1);
+            }
+            const Block& block = blocks_[static_cast<std::size_t>(b)];
+            if (block.x == x && block.y == y) return b;
+        }
+    }
+    void Grow() {
+        slots_.assign(slots_.size() * 2, -1);
+        --shift_;
+        for (std::size_t b = 0; b < blocks_.size(); ++b) {
+            std::size_t i = Slot(blocks_[b].x, blocks_[b].y);
+            while (slots_[i] >= 0) i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = static_cast<std::int32_t>(b);
+        }
+    }
+
+    std::pmr::vector<Block> blocks_;
+    std::pmr::vector<std::int32_t> slots_;
+    int shift_ = 64 - 4;  // 16 slots
+    int last_ = -1, lastX_ = 0, lastY_ = 0;
+};
+
 Cells AppendedWithoutRepeats(Cells target, const Cells& other) {
     CellAppender(target).Append(other);
     return target;
 }
 
 Cells Translated(Cells cells, Vector2Int center) {
-    for (Vector2Int& c : cells) c = c + center;
+    for (Vector2Int& c : cells) c = Vector2Int::SumChecked(c, center);
     return cells;
 }
 
@@ -53,22 +122,28 @@ Vector2Int Mirrored(Vector2Int c) { return {c.y, c.x}; }
 /// The angle of a cell, clockwise from up; the walk of octant 0 only meets cells in [0, 90].
 float AngleFromUp(Vector2Int c) { return Vector2::Angle(Vector2::up(), static_cast<Vector2>(c)); }
 
-/// Cells from the smaller to the larger coordinate along one axis.
+/// Cells from the smaller to the larger coordinate along one axis (64-bit steps, so a run that
+/// ends at INT_MAX ends).
 Cells AxisRun(Vector2Int from, Vector2Int to) {
+    const bool vertical = from.x == to.x;
+    const std::int64_t lo = vertical ? std::min(from.y, to.y) : std::min(from.x, to.x);
+    const std::int64_t hi = vertical ? std::max(from.y, to.y) : std::max(from.x, to.x);
     Cells out;
-    if (from.x == to.x) {
-        for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y) out.push_back({from.x, y});
-    } else {
-        for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x) out.push_back({x, from.y});
-    }
+    out.reserve(static_cast<std::size_t>(hi - lo) + 1);
+    for (std::int64_t v = lo; v <= hi; ++v)
+        out.push_back(vertical ? Vector2Int{from.x, static_cast<int>(v)}
+                               : Vector2Int{static_cast<int>(v), from.y});
     return out;
 }
 
 /// The walk of octant 0 from (0, r) toward the diagonal, keeping the cells whose angle lies in
 /// [startAngle, finishAngle] after both are clamped to the octant.
+/// A NaN bound gives no cells. The cell lengths are measured exactly in 64 bits before the
+/// single-precision root, so radii past 46,340 walk the same way small ones do.
 Cells OctantWalk(int radius, float startAngle, float finishAngle) {
+    if (std::isnan(startAngle) || std::isnan(finishAngle)) return {};
     if (radius == 0) return {{0, 0}};
-    const int r = std::abs(radius);
+    const int r = Mathf::AbsChecked(radius);
     const float rf = static_cast<float>(r);
     startAngle = Mathf::Clamp(startAngle, 0.0f, 45.0f);
     finishAngle = Mathf::Clamp(finishAngle, startAngle, 45.0f);
@@ -84,8 +159,31 @@ Cells OctantWalk(int radius, float startAngle, float finishAngle) {
     return out;
 }
 
+/// The cells of a line shorter than kExactShareLimit steps. The minor axis advances by
+/// k·minor/major rounded half to even; below the limit the single-precision quotient always rounds
+/// to the same integer as the exact one, so an integer error term walks it: `twice` is
+/// (2k·minor + major) mod 2·major, and 0 at a tie, where an odd share goes down to the even one.
+template <bool AlongX>
+void WalkLine(Cells& out, Vector2Int from, std::int64_t major, std::int64_t minor, std::int64_t sx,
+              std::int64_t sy) {
+    const std::int64_t stepMajor = AlongX ? sx : sy, stepMinor = AlongX ? sy : sx;
+    std::int64_t a = AlongX ? from.x : from.y, b = AlongX ? from.y : from.x;
+    std::int64_t twice = major, odd = 0;
+    for (std::int64_t k = 0; k <= major; ++k, a += stepMajor) {
+        const auto m = static_cast<int>(twice == 0 && odd != 0 ? b - stepMinor : b);
+        out.push_back(AlongX ? Vector2Int{static_cast<int>(a), m} : Vector2Int{m, static_cast<int>(a)});
+        twice += 2 * minor;
+        if (twice >= 2 * major) twice -= 2 * major, b += stepMinor, odd ^= 1;
+    }
+}
+
 /// Octant indices repeat every 8; negative ones count backwards from octant 0.
-int WrappedOctant(int k) { return ((k % 8) + 8) % 8; }
+int WrappedOctant(std::int64_t k) { return static_cast<int>(((k % 8) + 8) % 8); }
+
+/// `angle` moved by whole turns, computed in double so that large angles move exactly.
+float TurnedBack(float angle, double turns) {
+    return static_cast<float>(static_cast<double>(angle) - 360.0 * turns);
+}
 
 /// Octant-0 cells moved into octant k: mirrored when k is odd, then k / 2 clockwise quarter turns.
 Cells IntoOctant(Cells cells, int k) {
@@ -113,7 +211,8 @@ std::vector<Vector2Int> Neighbors(Neighboring2Type neighboringRule) {
 }
 
 bool AreNeighbors(Vector2Int first, Vector2Int second, Neighboring2Type neighboringRule) {
-    return std::ranges::any_of(Neighbors(neighboringRule), [&](Vector2Int o) { return first + o == second; });
+    return std::ranges::any_of(Neighbors(neighboringRule),
+                               [&](Vector2Int o) { return Vector2Int::SumChecked(first, o) == second; });
 }
 
 // ---- Lines ----
@@ -121,23 +220,27 @@ bool AreNeighbors(Vector2Int first, Vector2Int second, Neighboring2Type neighbor
 std::vector<Vector2Int> RasterizeLine(Vector2Int from, Vector2Int to) {
     if (from == to) return {from};
     if (from.x == to.x || from.y == to.y) return AxisRun(from, to);
-    const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
-    const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
-    // The minor axis advances by the rounded share k·minor/major, computed in single precision.
-    auto share = [](int k, int minor, int major) {
-        float f = static_cast<float>(static_cast<long long>(k) * minor) / static_cast<float>(major);
-        return Mathf::RoundToInt(f);
-    };
+    // Spans in 64 bits: the ends may lie anywhere in int. Every cell lies between them, so fits.
+    const std::int64_t dx = std::abs(std::int64_t{to.x} - from.x), dy = std::abs(std::int64_t{to.y} - from.y);
+    const std::int64_t sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+    const bool alongX = dx >= dy;
+    const std::int64_t major = alongX ? dx : dy, minor = alongX ? dy : dx;
     Cells out;
-    const int major = std::max(dx, dy);
     out.reserve(static_cast<std::size_t>(major) + 1);
-    for (int k = 0; k <= major; ++k) {
-        if (dx == dy)
-            out.push_back({from.x + k * sx, from.y + k * sy});
-        else if (dx > dy)
-            out.push_back({from.x + k * sx, from.y + sy * share(k, dy, dx)});
+    // Diagonals step both axes every time, at any length.
+    if (major < kExactShareLimit || dx == dy) {
+        if (alongX)
+            WalkLine<true>(out, from, major, minor, sx, sy);
         else
-            out.push_back({from.x + sx * share(k, dx, dy), from.y + k * sy});
+            WalkLine<false>(out, from, major, minor, sx, sy);
+        return out;
+    }
+    // Long lines round the share exactly as the single-precision quotient does.
+    for (std::int64_t k = 0; k <= major; ++k) {
+        const std::int64_t n = Mathf::RoundToInt(static_cast<float>(k * minor) / static_cast<float>(major));
+        out.push_back(alongX
+                          ? Vector2Int{static_cast<int>(from.x + k * sx), static_cast<int>(from.y + n * sy)}
+                          : Vector2Int{static_cast<int>(from.x + n * sx), static_cast<int>(from.y + k * sy)});
     }
     return out;
 }
@@ -153,7 +256,9 @@ std::vector<Vector2Int> RasterizeLine(Vector2Int from, Vector2Int to, int thickn
 
 std::vector<Vector2Int> RasterizeFloatingLine(Vector2 from, Vector2 to) {
     // Rounded to cells, then drawn as a cell line; lines that are neither vertical nor horizontal
-    // get their cells too rather than none.
+    // get their cells too rather than none. A line with a non-finite end has no cells.
+    if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) || !std::isfinite(to.y))
+        return {};
     return RasterizeLine(VectorExtension::RoundedToInt(from), VectorExtension::RoundedToInt(to));
 }
 
@@ -180,8 +285,21 @@ std::vector<Vector2Int> RasterizeCircumference(int radius, Vector2Int center) {
 }
 
 std::vector<Vector2Int> RasterizeCircumference(int radius, float startAngle, float finishAngle) {
+    if (!std::isfinite(startAngle) || !std::isfinite(finishAngle)) return {};
+    // Octant k and k + 8 hold the same cells, so whole turns come off both angles alike, leaving
+    // the start in [0, 360).
+    if (startAngle < 0.0f || startAngle >= 360.0f) {
+        // fmod is exact; the span is kept in double, so the finish moves with the start.
+        const double span = static_cast<double>(finishAngle) - static_cast<double>(startAngle);
+        startAngle = std::fmod(startAngle, 360.0f);
+        if (startAngle < 0.0f) startAngle += 360.0f;
+        if (startAngle >= 360.0f) startAngle = 0.0f;  // a start a hair below 0 rounded up a whole turn
+        finishAngle = static_cast<float>(std::clamp(startAngle + span, -1e30, 1e30));
+    }
     const int so = static_cast<int>(std::ceil(startAngle / 45.0f));
-    const int fo = static_cast<int>(std::floor(finishAngle / 45.0f));
+    // Eight whole octants already hold every cell, so a finish further round adds nothing.
+    const int fo = static_cast<int>(
+        std::clamp(std::floor(static_cast<double>(finishAngle) / 45.0), double(so - 1), double(so + 8)));
     if (fo < so) return RasterizeCircumferencePartialOctant(radius, so - 1, startAngle, finishAngle);
     Cells out;
     CellAppender appender(out);
@@ -231,8 +349,10 @@ std::vector<Vector2Int> RasterizeCircumferenceOctant(int radius, int octantIndex
 std::vector<Vector2Int> RasterizeCircumferenceOctants(int radius, int startOctant, int finishOctant) {
     Cells out;
     CellAppender appender(out);
-    for (int k = startOctant; k <= finishOctant; ++k)
-        appender.Append(RasterizeCircumferenceOctant(radius, k));
+    // Octants repeat every 8, so no more than 8 can add cells; 64-bit steps end at INT_MAX.
+    const std::int64_t last = std::min<std::int64_t>(finishOctant, std::int64_t{startOctant} + 7);
+    for (std::int64_t k = startOctant; k <= last; ++k)
+        appender.Append(IntoOctant(RasterizeCircumferenceOctant(radius), WrappedOctant(k)));
     return out;
 }
 
@@ -242,13 +362,19 @@ std::vector<Vector2Int> RasterizeCircumferencePartialOctant(int radius, float st
 
 std::vector<Vector2Int> RasterizeCircumferencePartialOctant(int radius, int octantIndex, float startAngle,
                                                             float finishAngle) {
-    const float a = 45.0f * static_cast<float>(octantIndex);
+    // Octant k and k + 8 hold the same cells: whole turns come off the index and both angles.
+    const int k = WrappedOctant(octantIndex);
+    const double turns = static_cast<double>((std::int64_t{octantIndex} - k) / 8);
+    if (turns != 0.0) {
+        startAngle = TurnedBack(startAngle, turns);
+        finishAngle = TurnedBack(finishAngle, turns);
+    }
+    const float a = 45.0f * static_cast<float>(k);
     // An odd octant is octant 0 mirrored (angle α becomes 90 - α) and turned, so the requested
     // angles map back onto octant 0 reversed: α from a + 45 - finish to a + 45 - start.
-    Cells cells = WrappedOctant(octantIndex) % 2 == 0
-                      ? OctantWalk(radius, startAngle - a, finishAngle - a)
-                      : OctantWalk(radius, a + 45.0f - finishAngle, a + 45.0f - startAngle);
-    return IntoOctant(std::move(cells), octantIndex);
+    Cells cells = k % 2 == 0 ? OctantWalk(radius, startAngle - a, finishAngle - a)
+                             : OctantWalk(radius, a + 45.0f - finishAngle, a + 45.0f - startAngle);
+    return IntoOctant(std::move(cells), k);
 }
 
 // ---- Islands ----
@@ -260,13 +386,26 @@ std::vector<Vector2Int> GetPointIsland(Vector2Int origin, const std::vector<Vect
 
 std::vector<Vector2Int> GetPointIsland(Vector2Int origin, const std::function<bool(Vector2Int)>& isBorder) {
     if (!isBorder) throw std::invalid_argument("GetPointIsland: the border predicate is missing");
-    // Edge neighbours in the grid's fixed order; border cells are reached but never expanded, and a
-    // border origin gives just itself.
-    auto edgeNeighbours = [](const Vector2Int& c) {
-        return std::array<Vector2Int, 4>{{{c.x - 1, c.y}, {c.x, c.y - 1}, {c.x, c.y + 1}, {c.x + 1, c.y}}};
-    };
-    return GraphSolver::ReachableNodes(
-        edgeNeighbours, origin, [&](const Vector2Int& c) { return isBorder(c); }, true);
+    // A breadth-first fill: the result list is the queue. Border cells are reached but never
+    // expanded, so a border origin gives just itself.
+    Cells result;
+    result.reserve(32);  // room for a small island and its rim without regrowing
+    result.push_back(origin);
+    // The cell set of a small island fits a stack buffer; a large one spills to the heap.
+    std::array<std::byte, 4096> stack;
+    std::pmr::monotonic_buffer_resource memory(stack.data(), stack.size());
+    CellSet found(&memory);
+    found.Insert(origin);
+    for (std::size_t head = 0; head < result.size(); ++head) {
+        const Vector2Int c = result[head];
+        if (isBorder(c)) continue;
+        // Edge neighbours in the grid's fixed order: (-1, 0), (0, -1), (0, 1), (1, 0).
+        const Vector2Int next[4] = {Vector2Int::SumChecked(c, {-1, 0}), Vector2Int::SumChecked(c, {0, -1}),
+                                    Vector2Int::SumChecked(c, {0, 1}), Vector2Int::SumChecked(c, {1, 0})};
+        for (Vector2Int n : next)
+            if (found.Insert(n)) result.push_back(n);
+    }
+    return result;
 }
 
 }  // namespace KorvelUtils::Vector2IntUtils

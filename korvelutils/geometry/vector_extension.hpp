@@ -10,11 +10,13 @@
 #include <cmath>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/mathf.hpp"
 #include "engine/core/vector.hpp"
 #include "korvelutils/collections/vector_core.hpp"
 #include "korvelutils/geometry/neighboring_type.hpp"
@@ -38,16 +40,30 @@ constexpr V ZipParts(V v0, const V& v1, F&& f) {
     return v0;
 }
 
+// Integer kinds compute in 64 bits and reject a result that does not fit an int
+// (std::out_of_range); float kinds follow plain float arithmetic.
+
 template <VectorKind V>
 ScalarOf<V> AbsPart(ScalarOf<V> c) {
-    return std::abs(c);
+    if constexpr (IntVectorKind<V>)
+        return Mathf::AbsChecked(c);
+    else
+        return std::abs(c);
 }
 
-/// Integer quotient truncated toward zero; a zero divisor gives 0.
+template <VectorKind V>
+constexpr ScalarOf<V> NegatedPart(ScalarOf<V> c) {
+    if constexpr (IntVectorKind<V>)
+        return Mathf::NegChecked(c);
+    else
+        return -c;
+}
+
+/// Integer quotient truncated toward zero; a zero divisor gives 0. INT_MIN / -1 is 2^31, which no
+/// int holds, so it is rejected.
 constexpr int DivideTruncating(int n, int d) {
     if (d == 0) return 0;
-    // INT_MIN / -1 traps on common hardware; the negation wraps instead.
-    if (d == -1) return static_cast<int>(0u - static_cast<unsigned>(n));
+    if (d == -1) return Mathf::NegChecked(n);
     return n / d;
 }
 
@@ -97,7 +113,10 @@ template <VectorKind V>
 /// Component-wise product.
 template <VectorKind V>
 [[nodiscard]] constexpr V ScaledBy(V v0, V v1) {
-    return detail::ZipParts(v0, v1, [](auto a, auto b) { return a * b; });
+    if constexpr (IntVectorKind<V>)
+        return detail::ZipParts(v0, v1, Mathf::MulChecked);
+    else
+        return detail::ZipParts(v0, v1, [](float a, float b) { return a * b; });
 }
 
 /// Component-wise quotient. Integer kinds truncate toward zero and give 0 for a zero divisor; float
@@ -110,15 +129,28 @@ template <VectorKind V>
         return detail::ZipParts(v0, v1, [](float a, float b) { return a / b; });
 }
 
-/// Squared length of v1 - v0: float for float kinds, int for integer kinds.
+/// Squared length of v1 - v0: float for float kinds, int for integer kinds (rejected when it does
+/// not fit an int, from 46,341 apart on).
 template <VectorKind V>
 [[nodiscard]] constexpr ScalarOf<V> SqrDistanceTo(V v0, V v1) {
-    ScalarOf<V> sum = 0;
-    for (auto part : VectorTraits<V>::parts) {
-        ScalarOf<V> d = v1.*part - v0.*part;
-        sum += d * d;
+    if constexpr (IntVectorKind<V>) {
+        std::int64_t sum = 0;
+        for (auto part : VectorTraits<V>::parts) {
+            const std::int64_t d = std::int64_t{v1.*part} - v0.*part;
+            // Any one difference past 46,340 already squares beyond int; stopping here also keeps
+            // the 64-bit square itself in range.
+            if (d > 46340 || d < -46340) Mathf::ThrowNotAnInt("SqrDistanceTo");
+            sum += d * d;
+        }
+        return Mathf::NarrowToInt(sum, "SqrDistanceTo");
+    } else {
+        float sum = 0;
+        for (auto part : VectorTraits<V>::parts) {
+            const float d = v1.*part - v0.*part;
+            sum += d * d;
+        }
+        return sum;
     }
-    return sum;
 }
 
 /// Euclidean length of v1 - v0. Integer kinds are measured in double so that no difference
@@ -141,9 +173,18 @@ requires detail::NotVector3<V>
 /// Sum over components of |v1.c - v0.c|.
 template <VectorKind V>
 [[nodiscard]] ScalarOf<V> ManhatanDistanceTo(V v0, V v1) {
-    ScalarOf<V> sum = 0;
-    for (auto part : VectorTraits<V>::parts) sum += detail::AbsPart<V>(v1.*part - v0.*part);
-    return sum;
+    if constexpr (IntVectorKind<V>) {
+        std::int64_t sum = 0;
+        for (auto part : VectorTraits<V>::parts) {
+            const std::int64_t d = std::int64_t{v1.*part} - v0.*part;
+            sum += d < 0 ? -d : d;
+        }
+        return Mathf::NarrowToInt(sum, "ManhatanDistanceTo");
+    } else {
+        float sum = 0;
+        for (auto part : VectorTraits<V>::parts) sum += std::abs(v1.*part - v0.*part);
+        return sum;
+    }
 }
 
 /// Sum over components of |v.c|.
@@ -193,19 +234,19 @@ requires(DimensionOf<V> == 4) [[nodiscard]] constexpr V WithW(V v, F&& operation
 /// Copies with one component negated.
 template <VectorKind V>
 [[nodiscard]] constexpr V WithInvertedX(V v) {
-    return detail::WithPart<0>(v, -v.x);
+    return detail::WithPart<0>(v, detail::NegatedPart<V>(v.x));
 }
 template <VectorKind V>
 [[nodiscard]] constexpr V WithInvertedY(V v) {
-    return detail::WithPart<1>(v, -v.y);
+    return detail::WithPart<1>(v, detail::NegatedPart<V>(v.y));
 }
 template <VectorKind V>
 requires(DimensionOf<V> >= 3) [[nodiscard]] constexpr V WithInvertedZ(V v) {
-    return detail::WithPart<2>(v, -v.z);
+    return detail::WithPart<2>(v, detail::NegatedPart<V>(v.z));
 }
 template <VectorKind V>
 requires(DimensionOf<V> == 4) [[nodiscard]] constexpr V WithInvertedW(V v) {
-    return detail::WithPart<3>(v, -v.w);
+    return detail::WithPart<3>(v, detail::NegatedPart<V>(v.w));
 }
 
 /// One component kept, every other component 0.
@@ -289,12 +330,19 @@ template <VectorKind V, detail::PartMatch<V> F>
 
 // ---- Integer quarter turns (x right, y up) ----
 
+// A component of INT_MIN has no negation in int, so turning it is rejected (std::out_of_range).
 /// (v.y, -v.x).
-[[nodiscard]] constexpr Vector2Int RotatedBy90Clockwise(Vector2Int v) { return {v.y, -v.x}; }
+[[nodiscard]] constexpr Vector2Int RotatedBy90Clockwise(Vector2Int v) {
+    return {v.y, Mathf::NegChecked(v.x)};
+}
 /// (-v.x, -v.y).
-[[nodiscard]] constexpr Vector2Int RotatedBy180Clockwise(Vector2Int v) { return {-v.x, -v.y}; }
+[[nodiscard]] constexpr Vector2Int RotatedBy180Clockwise(Vector2Int v) {
+    return Vector2Int::NegatedChecked(v);
+}
 /// (-v.y, v.x).
-[[nodiscard]] constexpr Vector2Int RotatedBy270Clockwise(Vector2Int v) { return {-v.y, v.x}; }
+[[nodiscard]] constexpr Vector2Int RotatedBy270Clockwise(Vector2Int v) {
+    return {Mathf::NegChecked(v.y), v.x};
+}
 /// `v` turned clockwise by `times` quarter turns; a negative count turns the other way.
 [[nodiscard]] Vector2Int RotatedBy90Clockwise(Vector2Int v, int times);
 /// `v` turned counterclockwise by `times` quarter turns; a negative count turns the other way.

@@ -44,6 +44,7 @@ template <GraphNodeType T, LinkFunction<T> Links>
 }
 
 /// Nodes reached, first-in first-out, along steps whose accumulated cost stays at most `maxCost`.
+/// Costs must not be negative, as in the cheapest-first searches (std::invalid_argument otherwise).
 template <GraphNodeType T, LinkFunction<T> Links, CostFunction<T> Costs>
 [[nodiscard]] std::vector<T> ReachableNodes(Links&& links, Costs&& costs, const T& start, float maxCost) {
     detail::RequireFunction(links, "links");
@@ -110,7 +111,7 @@ template <GraphNodeType T, LinkFunction<T> Links>
                               result);
 }
 
-/// True when `toNode` is among the nodes reached within `maxCost`.
+/// True when `toNode` is among the nodes reached within `maxCost`; negative costs are rejected.
 template <GraphNodeType T, LinkFunction<T> Links, CostFunction<T> Costs>
 [[nodiscard]] bool CanReach(Links&& links, Costs&& costs, const T& fromNode,
                             const std::type_identity_t<T>& toNode, float maxCost) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "korvelutils/graphs/graph_functions.hpp"
+#include "korvelutils/graphs/grid_cell_index.hpp"
 #include "korvelutils/graphs/node_index.hpp"
 #include "korvelutils/graphs/open_heap.hpp"
 
@@ -51,18 +52,14 @@ struct LinkBuffer {
     std::vector<std::uint32_t> hashes;
 };
 
-/// Hashed nodes that copy like plain bytes are read ahead, so their index slots can be prefetched.
-template <typename T>
-concept ReadAheadNode = HashableNode<T> && std::is_trivially_copyable_v<T>;
-
 /// Calls `links(node)` once and `fn(m, lookup of m)` for each listed node m, in order; each lookup
-/// is made just before its call, so it sees the nodes that earlier calls appended. For ReadAheadNode
-/// types the whole list is read first and the slots of all its nodes are prefetched, so that
+/// is made just before its call, so it sees the nodes that earlier calls appended. Where the index
+/// reads ahead, the whole list is read first and the slots of all its nodes are prefetched, so that
 /// their cache misses overlap.
 template <typename T, typename Links, typename Fn>
 void ForEachLinkLookup(Links& links, const T& node, const NodeIndex<T>& index, LinkBuffer<T>& buffer,
                        Fn&& fn) {
-    if constexpr (ReadAheadNode<T>) {
+    if constexpr (NodeIndex<T>::kReadAhead) {
         buffer.nodes.clear();
         buffer.hashes.clear();
         ForEachLink(links, node, [&](const T& m) {
@@ -102,6 +99,19 @@ int BreadthFirst(Links& links, Expand&& expand, const T& start, Goal&& goal, Sea
         });
     }
     return -1;
+}
+
+// ---- Step costs ----------------------------------------------------------------------------------
+
+/// One rule for every search that adds costs: a negative step is rejected (std::invalid_argument).
+/// In the cheapest-first searches it could make a parent chain loop; in the cost-bounded ones it
+/// would let a longer route look cheaper than the bound allows.
+template <typename Costs, typename T>
+float StepCost(Costs& costs, const T& from, const T& to) {
+    const float c = static_cast<float>(std::invoke(costs, from, to));
+    if (c < 0.0f)
+        throw std::invalid_argument("GraphSolver: a step cost is negative; costs must be at least 0");
+    return c;
 }
 
 // ---- Cost-ordered core ---------------------------------------------------------------------------
@@ -149,11 +159,7 @@ int CostOrdered(Links& links, Costs& costs, Heuristic& heuristics, const T& star
         if (goal(tree.nodes[pos])) return chosen.position;
         T current = tree.nodes[pos];
         ForEachLinkLookup(links, current, index, buffer, [&](const T& m, NodeLookup hit) {
-            float c = static_cast<float>(std::invoke(costs, current, m));
-            // A negative step could make the parent chain loop, and the path would never end.
-            if (c < 0.0f)
-                throw std::invalid_argument("GraphSolver: a step cost is negative; costs must be at least 0");
-            float candidate = c + tree.costs[pos];
+            float candidate = StepCost(costs, current, m) + tree.costs[pos];
             if (hit.position < 0) {
                 discover(m, chosen.position, candidate);
                 index.Add(hit.hash);
@@ -224,7 +230,7 @@ bool CostBounded(Links& links, Costs& costs, Expand&& expand, const T& start, fl
         bool stopped = false;
         ForEachLinkLookup(links, current, index, buffer, [&](const T& m, NodeLookup hit) {
             if (stopped) return;
-            float candidate = accrued[head] + static_cast<float>(std::invoke(costs, current, m));
+            float candidate = accrued[head] + StepCost(costs, current, m);
             if (!(candidate <= maxCost)) return;  // over the bound, or NaN
             if (hit.position >= 0) {
                 auto q = static_cast<std::size_t>(hit.position);

@@ -30,7 +30,7 @@ std::optional<FloatOperator::ParseResult> FloatOperator::ParseFormula(const std:
 }
 
 std::optional<FloatOperator> FloatOperator::FromFormula(const std::string& formula, const Context* context) {
-    return detail::BuildTree<FloatOperator>(formula, context);
+    return detail::BuildTree<FloatOperator, FloatTraits>(formula, context);
 }
 
 float FloatOperator::Value() const {

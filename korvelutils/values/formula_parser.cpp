@@ -8,13 +8,33 @@
 
 namespace KorvelUtils::detail {
 
-std::string CleanFormula(std::string s, bool (*isOperator)(char)) {
-    std::erase_if(s, IsIgnoredChar);
-    s = StringExtension::RemoveBorderParenthesis(
-        StringExtension::RemoveDirectlyNestedParenthesis(std::move(s)));
-    if (!s.empty() && isOperator(s.front()) && s.front() != '-') s.erase(0, 1);
-    if (!s.empty() && isOperator(s.back())) s.pop_back();
-    return s;
+FormulaText::FormulaText(std::string formula) {
+    std::erase_if(formula, IsIgnoredChar);
+    text = StringExtension::RemoveDirectlyNestedParenthesis(std::move(formula));
+    const auto size = static_cast<std::uint32_t>(text.size());
+    partner.assign(size, kNoPartner);
+    opens.assign(size + 1, 0);
+    closes.assign(size + 1, 0);
+    std::vector<std::uint32_t> open;
+    for (std::uint32_t i = 0; i < size; ++i) {
+        opens[i + 1] = opens[i] + (text[i] == '(');
+        closes[i + 1] = closes[i] + (text[i] == ')');
+        if (text[i] == '(') {
+            open.push_back(i);
+        } else if (text[i] == ')' && !open.empty()) {
+            partner[open.back()] = i;
+            open.pop_back();
+        }
+    }
+}
+
+bool FormulaText::Balanced(std::uint32_t from, std::uint32_t to) const {
+    long depth = 0;
+    for (std::uint32_t i = from; i < to; ++i) {
+        depth += (text[i] == '(') - (text[i] == ')');
+        if (depth < 0) return false;
+    }
+    return depth == 0;
 }
 
 std::optional<std::string> NumberText(const std::string& s) {

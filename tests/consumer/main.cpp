@@ -49,14 +49,16 @@ int main() {
     engine.SetRendering(true);
     Check(engine.LoadNow(0), "the scene loads");
     for (int frame = 0; frame < 30; ++frame) engine.Step(1.0f / 60.0f);
-    Check(lastProgress > 0.2f && lastProgress < 0.3f, "half a second in, x*x of the progress is 0.25: " +
-                                                          std::to_string(lastProgress));
+    Check(lastProgress > 0.2f && lastProgress < 0.3f,
+          "half a second in, x*x of the progress is 0.25: " + std::to_string(lastProgress));
     for (int frame = 0; frame < 40; ++frame) engine.Step(1.0f / 60.0f);
     Check(ended, "the timer ends after its second");
     Check(render.ReadPixel(5, 5) == (Color{0, 0, 1, 1}), "the frame is cleared with the camera's colour");
 
     // A 5 x 5 grid with a wall at x = 2 that is open only at the top row.
-    auto open = [](Vector2Int c) { return c.x >= 0 && c.y >= 0 && c.x < 5 && c.y < 5 && (c.x != 2 || c.y == 4); };
+    auto open = [](Vector2Int c) {
+        return c.x >= 0 && c.y >= 0 && c.x < 5 && c.y < 5 && (c.x != 2 || c.y == 4);
+    };
     auto links = [&](const Vector2Int& c) {
         std::vector<Vector2Int> out;
         for (Vector2Int d : {Vector2Int{1, 0}, Vector2Int{-1, 0}, Vector2Int{0, 1}, Vector2Int{0, -1}})
@@ -65,7 +67,8 @@ int main() {
     };
     auto costs = [](const Vector2Int&, const Vector2Int&) { return 1.0f; };
     auto toGoal = [](const Vector2Int& c) { return static_cast<float>(std::abs(c.x - 4) + std::abs(c.y)); };
-    auto path = KorvelUtils::GraphSolver::AStar_PathFinding(links, costs, toGoal, Vector2Int{0, 0}, Vector2Int{4, 0});
+    auto path =
+        KorvelUtils::GraphSolver::AStar_PathFinding(links, costs, toGoal, Vector2Int{0, 0}, Vector2Int{4, 0});
     Check(path && path->size() == 13, "A* goes over the wall: 13 cells from (0, 0) to (4, 0)");
     return failures == 0 ? 0 : 1;
 }

@@ -62,7 +62,7 @@ TEST(SneezeRunTest, NobodyPlaysTheInfectionSpreadsAndTheTableIsReported) {
     EXPECT_EQ(s["names"][1], " 0 evitados x 1 Pontos");
     EXPECT_EQ(s["names"][2], " 0 protegidos x 1 Pontos");
     const auto& texts = r["texts"];
-    for (const char* shown : {"Fim de jogo", "Jogar de novo", "Voltar ao menu"})
+    for (const char* shown : {"Fim de jogo", "Jogar de novo", "Escolher jogo", "Menu principal"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
     // The clock stopped when the panel opened.
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Tempo: " + std::to_string(seconds) + " s"), texts.end());
@@ -257,7 +257,7 @@ TEST_F(SneezeSceneTest, TheSpreadOpensTheEndPanelWhoseButtonsRestartOrLeave) {
     Run(1.0f);  // the new scene's fade opens first
     engine->FindAll<Controller>()[0]->FoceEndGame();
     ASSERT_TRUE(GameObject::Find("EndPanel"));
-    TapButton("MenuButton");
+    TapButton("ChooseGameButton");
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "MenuScene2");
     EXPECT_TRUE(Log::Lines().empty());
 }

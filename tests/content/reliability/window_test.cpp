@@ -72,8 +72,8 @@ class WindowedGame {
     void ClickAt(Vector2 screen) {
         SDL_Event e{};
         e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(screen.x);
-        e.button.y = Screen::height() - static_cast<int>(screen.y);
+        e.button.x = static_cast<int>(screen.x) + Screen::offsetX();
+        e.button.y = Screen::surfaceHeight() - Screen::offsetY() - static_cast<int>(screen.y);
         e.type = SDL_MOUSEBUTTONDOWN;
         window->HandleEvent(e);
         e.type = SDL_MOUSEBUTTONUP;
@@ -118,16 +118,23 @@ TEST(WindowTest, ResizedWindowLaysOutTheMenuAgainAndItsButtonStillClicks) {
     WindowedGame game(2);
     game.engine->LoadNow(1);
     game.Run(120);  // the menu's opening animation
-    for (auto [w, h] : {std::pair{800, 600}, std::pair{600, 900}, std::pair{1280, 720}}) {
-        game.Resize(w, h);
-        EXPECT_EQ(Screen::width(), w);
-        EXPECT_EQ(Screen::height(), h);
+    // An upright window shows the game letterboxed at 4:3 in its middle.
+    struct Shape {
+        int w, h, gameW, gameH;
+    };
+    for (Shape s : {Shape{800, 600, 800, 600}, Shape{600, 900, 600, 450}, Shape{1280, 720, 1280, 720}}) {
+        game.Resize(s.w, s.h);
+        EXPECT_EQ(Screen::surfaceWidth(), s.w);
+        EXPECT_EQ(Screen::surfaceHeight(), s.h);
+        EXPECT_EQ(Screen::width(), s.gameW);
+        EXPECT_EQ(Screen::height(), s.gameH);
     }
     game.Resize(700, 1000);  // a phone held upright
     game.Run(30);
     Vector2 play;
     ASSERT_TRUE(AutoplayModule::ScreenPointOf("PlayButton", play));
-    EXPECT_TRUE(play.x > 0 && play.x < 700 && play.y > 0 && play.y < 1000) << play.x << ", " << play.y;
+    EXPECT_TRUE(play.x > 0 && play.x < Screen::width() && play.y > 0 && play.y < Screen::height())
+        << play.x << ", " << play.y;
     game.ClickAt(play);
     game.Run(2);
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "MenuScene2");

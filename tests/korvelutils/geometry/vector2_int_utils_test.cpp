@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -108,6 +110,15 @@ TEST(Vector2IntUtils, FloatingLinesRoundTheirEndsHalfToEven) {
     EXPECT_EQ(G::RasterizeFloatingLine({3.5f, 1}, {0.6f, 1}), (Cells{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
     // A slanted line is drawn as the cell line between the rounded ends.
     EXPECT_EQ(G::RasterizeFloatingLine({0.1f, -0.2f}, {3.2f, 0.9f}), G::RasterizeLine({0, 0}, {3, 1}));
+    // A non-finite end gives no cells (a NaN once asked for 2^31 of them); an end past the int
+    // range is rejected.
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    for (Vector2 bad : {Vector2{kNaN, 0}, Vector2{0, kNaN}, Vector2{kInf, 0}, Vector2{0, -kInf}}) {
+        EXPECT_TRUE(G::RasterizeFloatingLine(bad, {1, 0}).empty());
+        EXPECT_TRUE(G::RasterizeFloatingLine({1, 0}, bad).empty());
+    }
+    EXPECT_THROW((void)G::RasterizeFloatingLine({0, 0}, {3e9f, 0}), std::out_of_range);
 }
 
 // ---- Outlines ----
@@ -150,7 +161,113 @@ TEST(Vector2IntUtils, Octants) {
 TEST(Vector2IntUtils, DiagonalCellsSitAtExactlyFortyFiveDegrees) {
     // The octant walk includes (k, k) because its angle computes to 45 exactly.
     for (int k = 1; k <= 2000; ++k)
-        ASSERT_LE(Vector2::Angle(Vector2::up(), Vector2{float(k), float(k)}), 45.0f) << k;
+        ASSERT_EQ(Vector2::Angle(Vector2::up(), Vector2{float(k), float(k)}), 45.0f) << k;
+}
+
+TEST(Vector2IntUtils, LargeRadiiWalkTheCircleNotAStraightRun) {
+    // From 46,341 on the squared length no longer fits 32 bits; the walk must not notice.
+    for (int r : {46340, 46341, 100000}) {
+        SCOPED_TRACE(r);
+        const Cells octant = G::RasterizeCircumferenceOctant(r);
+        ASSERT_EQ(octant.front(), (Vector2Int{0, r}));
+        for (std::size_t i = 1; i < octant.size(); ++i) {
+            ASSERT_EQ(octant[i].x, octant[i - 1].x + 1);
+            ASSERT_LE(octant[i - 1].y - octant[i].y, 1);
+        }
+        for (Vector2Int c : octant) ASSERT_LT(std::fabs(std::hypot(double(c.x), double(c.y)) - r), 1.0);
+        // It ends on the diagonal, about r / sqrt(2) cells in.
+        EXPECT_LE(octant.back().x, octant.back().y);
+        EXPECT_GE(octant.back().x + 1, octant.back().y);
+        EXPECT_NEAR(double(octant.size()), r / std::sqrt(2.0), 2.0);
+    }
+}
+
+TEST(Vector2IntUtils, ArcsOfAnyAngleEndAndWrapToOneTurn) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float start, finish;
+    };
+    // A non-finite angle has no arc.
+    for (Case c : {Case{kNaN, 90}, Case{0, kNaN}, Case{0, kInf}, Case{-kInf, 10}, Case{kInf, kInf}})
+        EXPECT_TRUE(G::RasterizeCircumference(5, c.start, c.finish).empty()) << c.start << " " << c.finish;
+    // Whole turns off both angles give the same cells in the same order.
+    struct Same {
+        Case a, b;
+    };
+    const Same same[] = {
+        {{370, 400}, {10, 40}},
+        {{-30, 20}, {330, 380}},
+        {{1e9f, 1e9f + 256}, {280, 536}},  // 1e9 is 2,777,777 turns and 280 degrees
+        {{-720, 45}, {0, 765}},
+        {{10, 1e9f}, {10, 10 + 720}},  // past eight whole octants nothing is added
+        {{0, 3e38f}, {0, 720}},
+    };
+    for (const Same& c : same)
+        EXPECT_EQ(G::RasterizeCircumference(7, c.a.start, c.a.finish),
+                  G::RasterizeCircumference(7, c.b.start, c.b.finish))
+            << c.a.start << " " << c.a.finish;
+    // Whole-octant ranges: open ranges to the int limits end, and octant indices wrap.
+    EXPECT_EQ(G::RasterizeCircumferenceOctants(4, 0, INT_MAX), G::RasterizeCircumferenceOctants(4, 0, 7));
+    EXPECT_EQ(G::RasterizeCircumferenceOctants(4, INT_MAX - 3, INT_MAX),
+              G::RasterizeCircumferenceOctants(4, 4, 7));
+    EXPECT_EQ(G::RasterizeCircumferenceOctants(4, INT_MIN, INT_MIN + 1),
+              G::RasterizeCircumferenceOctants(4, 0, 1));
+    EXPECT_EQ(G::RasterizeCircumferenceOctant(4, INT_MAX), G::RasterizeCircumferenceOctant(4, 7));
+    EXPECT_EQ(G::RasterizeCircumferencePartialOctant(6, 10, 400, 420),
+              G::RasterizeCircumferencePartialOctant(6, 2, 40, 60));
+    EXPECT_EQ(G::RasterizeCircumferencePartialOctant(6, 8002, 360100, 360130),
+              G::RasterizeCircumferencePartialOctant(6, 2, 100, 130));
+    EXPECT_EQ(G::RasterizeCircumferencePartialOctant(6, INT_MAX, 0, 1e30f),
+              G::RasterizeCircumferenceOctant(6, 7));
+    EXPECT_TRUE(G::RasterizeCircumferencePartialOctant(6, kNaN, 45).empty());
+    EXPECT_TRUE(G::RasterizeCircumferencePartialOctant(6, 3, 0, kNaN).empty());
+}
+
+TEST(Vector2IntUtils, RadiiAndLinesAtTheIntLimits) {
+    // |INT_MIN| has no int: the radius and the thickness are rejected, not walked for ever.
+    EXPECT_THROW((void)G::RasterizeCircle(INT_MIN), std::out_of_range);
+    EXPECT_THROW((void)G::RasterizeCircumference(INT_MIN), std::out_of_range);
+    EXPECT_THROW((void)G::RasterizeLine({0, 0}, {3, 1}, INT_MIN), std::out_of_range);
+    // A shape moved past the int range is rejected rather than wrapped to the far side.
+    EXPECT_THROW((void)G::RasterizeCircle(2, {INT_MAX - 1, 0}), std::out_of_range);
+    EXPECT_EQ(G::RasterizeCircumference(1, {INT_MAX - 1, INT_MIN + 1}).size(), 4u);
+    // Lines whose spans overflow 32 bits still draw their cells.
+    EXPECT_EQ(G::RasterizeLine({INT_MAX - 2, INT_MIN}, {INT_MAX, INT_MIN + 1}),
+              (Cells{{INT_MAX - 2, INT_MIN}, {INT_MAX - 1, INT_MIN}, {INT_MAX, INT_MIN + 1}}));
+    EXPECT_EQ(G::RasterizeLine({INT_MIN, INT_MIN}, {INT_MIN + 1, INT_MIN + 4}).size(), 5u);
+    EXPECT_EQ(G::RasterizeLine({5, INT_MAX}, {5, INT_MAX - 2}).size(), 3u);
+}
+
+TEST(Vector2IntUtils, LineWalkKeepsTheSinglePrecisionCells) {
+    // Each minor step is k·minor/major rounded half to even in single precision: the walk must
+    // give exactly those cells, in that order, for short and long lines alike.
+    auto reference = [](Vector2Int from, Vector2Int to) {
+        const long long dx = std::llabs(0LL + to.x - from.x), dy = std::llabs(0LL + to.y - from.y);
+        const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+        const long long major = std::max(dx, dy), minor = std::min(dx, dy);
+        Cells out;
+        for (long long k = 0; k <= major; ++k) {
+            const int n = static_cast<int>(std::nearbyint(float(k * minor) / float(major)));
+            out.push_back(dx >= dy ? Vector2Int{int(from.x + k * sx), from.y + n * sy}
+                                   : Vector2Int{from.x + n * sx, int(from.y + k * sy)});
+        }
+        return out;
+    };
+    std::mt19937 rng(5);
+    for (int span : {9, 60, 700, 2895, 2896, 5000, 20000}) {
+        std::uniform_int_distribution<int> coord(-span, span);
+        for (int n = 0; n < (span > 3000 ? 20 : 300); ++n) {
+            const Vector2Int from{coord(rng), coord(rng)}, to{coord(rng), coord(rng)};
+            if (from.x == to.x || from.y == to.y) continue;
+            ASSERT_EQ(G::RasterizeLine(from, to), reference(from, to))
+                << from.x << "," << from.y << " -> " << to.x << "," << to.y;
+        }
+    }
+    // Long diagonals step both axes every time.
+    const Cells diagonal = G::RasterizeLine({0, 0}, {-9000, 9000});
+    ASSERT_EQ(diagonal.size(), 9001u);
+    for (int k = 0; k <= 9000; ++k) ASSERT_EQ(diagonal[static_cast<std::size_t>(k)], (Vector2Int{-k, k}));
 }
 
 TEST(Vector2IntUtils, PartialOctants) {

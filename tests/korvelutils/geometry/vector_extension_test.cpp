@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -132,9 +134,10 @@ TEST(VectorExtension, IntegerDivisionTruncatesAndZeroDivisorGivesZero) {
     EXPECT_EQ(VE::DividedBy(Vector2Int{7, -7}, Vector2Int{2, 2}), (Vector2Int{3, -3}));
     EXPECT_EQ(VE::DividedBy(Vector2Int{5, 5}, Vector2Int{0, 5}), (Vector2Int{0, 1}));
     EXPECT_EQ(VE::DividedBy(Vector3Int{-9, 9, 4}, Vector3Int{4, -4, 0}), (Vector3Int{-2, -2, 0}));
-    // The one quotient that does not fit wraps instead of trapping.
+    // The one quotient that does not fit an int is rejected rather than wrapped.
     const int lowest = std::numeric_limits<int>::min();
-    EXPECT_EQ(VE::DividedBy(Vector2Int{lowest, 6}, Vector2Int{-1, -1}), (Vector2Int{lowest, -6}));
+    EXPECT_THROW((void)VE::DividedBy(Vector2Int{lowest, 6}, Vector2Int{-1, -1}), std::out_of_range);
+    EXPECT_EQ(VE::DividedBy(Vector2Int{lowest, 6}, Vector2Int{1, -1}), (Vector2Int{lowest, -6}));
 }
 
 TEST(VectorExtension, FloatDivisionFollowsFloatingPoint) {
@@ -149,6 +152,83 @@ TEST(VectorExtension, IntegerDistancesDoNotOverflow) {
     const int big = std::numeric_limits<int>::max();
     EXPECT_FLOAT_EQ(VE::DistanceTo(Vector2Int{-big, 0}, Vector2Int{big, 0}), 2.0f * static_cast<float>(big));
     EXPECT_FLOAT_EQ(VE::DistanceTo(Vector2Int{1, 2}, Vector2Int{4, -2}), 5.0f);
+}
+
+TEST(VectorExtension, IntegerResultsThatDoNotFitAreRejected) {
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const Vector2Int o{0, 0};
+    // In range, computed in 64 bits: exact.
+    EXPECT_EQ(VE::SqrDistanceTo(o, Vector2Int{46340, 0}), 2147395600);
+    EXPECT_EQ(VE::SqrDistanceTo(Vector2Int{-20000, -20000}, Vector2Int{10000, 10000}), 1800000000);
+    EXPECT_EQ(VE::SqrDistanceTo(Vector3Int{hi, hi, hi}, Vector3Int{hi - 3, hi, hi - 4}), 25);
+    EXPECT_EQ(VE::ManhatanDistanceTo(Vector2Int{lo, 0}, Vector2Int{-1, 0}), hi);
+    EXPECT_EQ(VE::RotatedBy90Clockwise(Vector2Int{0, lo}), (Vector2Int{lo, 0}));
+    EXPECT_EQ(VE::Abs(Vector2Int{-hi, hi}), (Vector2Int{hi, hi}));
+    // Out of range: std::out_of_range, never a wrapped value.
+    using Thunk = std::function<void()>;
+    const std::pair<const char*, Thunk> rejected[] = {
+        {"sqr 46341 apart",
+         [&] {
+             (void)VE::SqrDistanceTo(o, Vector2Int{46341, 0});
+         }},
+        {"sqr 32768 each",
+         [&] {
+             (void)VE::SqrDistanceTo(o, Vector2Int{32768, 32768});
+         }},
+        {"sqr across int",
+         [&] {
+             (void)VE::SqrDistanceTo(Vector2Int{lo, 0}, Vector2Int{hi, 0});
+         }},
+        {"manhattan",
+         [&] {
+             (void)VE::ManhatanDistanceTo(Vector2Int{lo, 0}, Vector2Int{0, 0});
+         }},
+        {"manhattan sum",
+         [&] {
+             (void)VE::ManhatanMagnitude(Vector3Int{hi, 1, 0});
+         }},
+        {"abs",
+         [&] {
+             (void)VE::Abs(Vector3Int{0, lo, 0});
+         }},
+        {"scaled",
+         [&] {
+             (void)VE::ScaledBy(Vector2Int{65536, 1}, Vector2Int{32768, 1});
+         }},
+        {"inverted",
+         [&] {
+             (void)VE::WithInvertedY(Vector2Int{0, lo});
+         }},
+        {"turn 90",
+         [&] {
+             (void)VE::RotatedBy90Clockwise(Vector2Int{lo, 0});
+         }},
+        {"turn 180",
+         [&] {
+             (void)VE::RotatedBy180Clockwise(Vector2Int{0, lo});
+         }},
+        {"turn 270",
+         [&] {
+             (void)VE::RotatedBy270Clockwise(Vector2Int{0, lo});
+         }},
+        {"counted turn",
+         [&] {
+             (void)VE::RotatedBy90Counterclockwise(Vector2Int{lo, 0}, 3);
+         }},
+        {"neighbours",
+         [&] {
+             (void)VE::Neighbors(Vector2Int{hi, 0});
+         }},
+        {"rounded",
+         [&] {
+             (void)VE::RoundedToInt(Vector3{0, 0, 1e10f});
+         }},
+        {"rounded NaN",
+         [&] {
+             (void)VE::RoundedToInt(Vector2{std::nanf(""), 0});
+         }},
+    };
+    for (const auto& [name, thunk] : rejected) EXPECT_THROW(thunk(), std::out_of_range) << name;
 }
 
 TEST(VectorExtension, ThreeDimensionalCoreMembersStillServe) {

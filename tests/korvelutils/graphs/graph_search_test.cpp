@@ -259,9 +259,16 @@ TYPED_TEST(GraphSearchTest, MisuseAndErrorsReachTheCaller) {
     auto byPointer = [&](const Node& n) { return Id(n) == 'A' ? &bOnly : &none; };
     EXPECT_EQ(Ids(GraphSolver::ReachableNodes(byPointer, a)), "AB");
 
-    // Negative costs could make a parent chain loop: rejected.
+    // Negative costs could make a parent chain loop: rejected, by the cost-bounded searches alike.
     this->g.Link('A', 'B', -1);
     EXPECT_THROW((void)GraphSolver::Dijkstra_PathFinding(this->g.Links(), this->g.Costs(), a, Node('B')),
+                 std::invalid_argument);
+    EXPECT_THROW((void)GraphSolver::ReachableNodes(this->g.Links(), this->g.Costs(), a, 10.0f),
+                 std::invalid_argument);
+    EXPECT_THROW((void)GraphSolver::CanReach(this->g.Links(), this->g.Costs(), a, Node('B'), 10.0f),
+                 std::invalid_argument);
+    auto never = [](const Node&) { return false; };
+    EXPECT_THROW((void)GraphSolver::ReachableNodes(this->g.Links(), this->g.Costs(), a, 10.0f, never, false),
                  std::invalid_argument);
     // An error of a supplied function passes through unchanged.
     auto failing = [](const Node&) -> float { throw std::runtime_error("values failed"); };
