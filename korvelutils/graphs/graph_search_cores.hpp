@@ -106,11 +106,13 @@ int BreadthFirst(Links& links, Expand&& expand, const T& start, Goal&& goal, Sea
 /// One rule for every search that adds costs: a negative step is rejected (std::invalid_argument).
 /// In the cheapest-first searches it could make a parent chain loop; in the cost-bounded ones it
 /// would let a longer route look cheaper than the bound allows.
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowNegativeCost() {
+    throw std::invalid_argument("GraphSolver: a step cost is negative; costs must be at least 0");
+}
 template <typename Costs, typename T>
 float StepCost(Costs& costs, const T& from, const T& to) {
     const float c = static_cast<float>(std::invoke(costs, from, to));
-    if (c < 0.0f)
-        throw std::invalid_argument("GraphSolver: a step cost is negative; costs must be at least 0");
+    if (c < 0.0f) ThrowNegativeCost();
     return c;
 }
 
