@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game as a web page under build-web/page (index.html, hygiene.js, hygiene.wasm,
 # hygiene.data): installs emscripten from Debian, builds SDL2, SDL2_image, SDL2_ttf, FreeType and
-# Box2D from Debian's source packages once (kept in build-web/deps), then the game.
+# Box2D from Debian's source packages once, then the game. The libraries are kept outside the clone
+# (HYGIENE_WEB_CACHE, by default ~/.cache/hygiene-web), under a key made of their Debian versions,
+# the emscripten version and the build options, so every clone on the machine reuses them.
 #   ./web.sh          build the page
 #   ./web.sh test     build it, then run the browser test (web/test/run.sh)
 #   ./web.sh serve    build it, then serve it on http://127.0.0.1:8080/ (PORT=... to change)
@@ -11,15 +13,16 @@ CMD=${1:-}
 case "$CMD" in test | serve | "") ;; *) echo "web.sh: unknown command '$CMD' (test, serve)" >&2; exit 2 ;; esac
 ROOT=$PWD
 OUT=$ROOT/build-web
-SRC=$OUT/src
-DEPS=$OUT/deps
-PREFIX=$DEPS/prefix
+CACHE=${HYGIENE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hygiene-web}
+SRC=$CACHE/src
 JOBS=${JOBS:-$(nproc)}
 
 . web/packages.sh
 
 # ---- Tools ----------------------------------------------------------------------------------------
-install_missing emscripten dpkg-dev cmake ninja-build nlohmann-json3-dev fonts-dejavu-core
+# librsvg2-bin draws the icons, fonttools cuts the fonts, brotli compresses the page.
+install_missing emscripten dpkg-dev cmake ninja-build nlohmann-json3-dev fonts-dejavu-core librsvg2-bin \
+  fonttools brotli
 # emscripten's JavaScript tools need Debian's acorn, which a Node.js from elsewhere does not see.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
@@ -47,9 +50,14 @@ add_deb_src() {
   fi
   [ -s "$tmp" ] && as_root install -m 644 "$tmp" "$list"
   rm -f "$tmp"
-  as_root apt-get update -qq
+  apt_get update -qq
 }
 
+# Another build on this machine may be filling the same cache: one fetches and builds, the others
+# wait for it and then find the libraries built.
+mkdir -p "$CACHE"
+exec 9>"$CACHE/lock"
+flock 9
 need_sources=()
 for s in "${sources[@]}"; do
   set -- $s
@@ -68,15 +76,42 @@ if [ ${#need_sources[@]} -gt 0 ]; then
   (cd "$SRC" && apt-get source -qq "${need_sources[@]}")
 fi
 
-# ---- Libraries, built once ------------------------------------------------------------------------
-common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$PREFIX"
-        -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX")
+# ---- Libraries, built once per key -----------------------------------------------------------------
+# Each library's cmake options, one line per library: name, source folder prefix, options.
+libs=(
+  "sdl2 libsdl2-2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF"
+  "freetype freetype-2 -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON
+   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON"
+  "box2d box2d-2 -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF"
+  # The image library keeps its built-in SVG loader and reads PNG through its own stb loader.
+  "sdl2_image libsdl2-image-2 -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
+   -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON
+   -DSDL2IMAGE_BMP=ON -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF
+   -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF
+   -DSDL2IMAGE_XV=OFF"
+  "sdl2_ttf libsdl2-ttf-2 -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF"
+)
+common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF)
+
+# The key: every library's Debian version, the compiler's version and all the options above.
+key=$({
+  for l in "${libs[@]}"; do
+    set -- $l
+    dpkg-parsechangelog -l "$(source_dir "$2")/debian/changelog" -S Version
+  done
+  emcc --version | head -n 1
+  printf '%s\n' "${common[@]}" "${libs[@]}"
+} | sha256sum | cut -c1-16)
+DEPS=$CACHE/deps-$key
+PREFIX=$DEPS/prefix
+common+=(-DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX")
+
 build_dep() {  # name, source folder prefix, cmake options...
   local name=$1 dir stamp=$DEPS/$1.done
   dir=$(source_dir "$2")
   shift 2
   [ -f "$stamp" ] && return 0
-  echo "web.sh: building $name for the web (once)"
+  echo "web.sh: building $name for the web (once, into $DEPS)"
   rm -rf "$DEPS/build/$name"
   if ! { emcmake cmake -S "$dir" -B "$DEPS/build/$name" "${common[@]}" "$@" &&
          cmake --build "$DEPS/build/$name" -j "$JOBS" && cmake --install "$DEPS/build/$name"; } \
@@ -85,23 +120,20 @@ build_dep() {  # name, source folder prefix, cmake options...
     echo "web.sh: $name failed; full log in $DEPS/$name.log" >&2
     exit 1
   fi
+  rm -rf "$DEPS/build/$name"
   touch "$stamp"
 }
 mkdir -p "$DEPS"
-build_dep sdl2 libsdl2-2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF &
-build_dep freetype freetype-2 -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
-build_dep box2d box2d-2 -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF &
+# SDL2, FreeType and Box2D first, side by side; the image and font libraries build on SDL2.
+for l in "${libs[@]:0:3}"; do build_dep $l & done
 for job in $(jobs -p); do wait "$job"; done
-# The image library keeps its built-in SVG loader and reads PNG through its own stb loader.
-build_dep sdl2_image libsdl2-image-2 -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-  -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON \
-  -DSDL2IMAGE_BMP=ON -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
-  -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
-  -DSDL2IMAGE_XV=OFF &
-build_dep sdl2_ttf libsdl2-ttf-2 -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF &
+for l in "${libs[@]:3}"; do build_dep $l & done
 for job in $(jobs -p); do wait "$job"; done
-for name in sdl2 freetype box2d sdl2_image sdl2_ttf; do [ -f "$DEPS/$name.done" ] || exit 1; done
+for l in "${libs[@]}"; do
+  set -- $l
+  [ -f "$DEPS/$1.done" ] || exit 1
+done
+flock -u 9
 
 # Header-only libraries come from the Debian packages, alone in their own folder: the whole of
 # /usr/include would mix the desktop's system headers into the web build.
@@ -109,13 +141,18 @@ mkdir -p "$OUT/include"
 ln -sfn /usr/include/nlohmann "$OUT/include/nlohmann"
 
 # ---- The game --------------------------------------------------------------------------------------
-if [ ! -f "$OUT/game/build.ninja" ]; then
+# Configured again when the libraries' key changed.
+if [ ! -f "$OUT/game/build.ninja" ] ||
+   ! grep -qx "HYGIENE_WEB_DEPS:PATH=$PREFIX" "$OUT/game/CMakeCache.txt"; then
   emcmake cmake -S web -B "$OUT/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DHYGIENE_WEB_DEPS="$PREFIX" -DHYGIENE_WEB_INCLUDE="$OUT/include" \
     -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$OUT/page" >/dev/null
 fi
 cmake --build "$OUT/game" -j "$JOBS"
-echo "web.sh: page in build-web/page ($(du -ch "$OUT"/page/hygiene.{js,wasm,data} | tail -n 1 | cut -f1) to download)"
+total() { du -cb "$@" | tail -n 1 | cut -f1 | numfmt --to=si --suffix=B; }
+page=("$OUT"/page/{index.html,hygiene.js,hygiene.wasm,hygiene.data})
+echo "web.sh: page in build-web/page ($(total "${page[@]}"); $(total "${page[@]/%/.br}") with brotli," \
+  "$(total "${page[@]/%/.gz}") with gzip)"
 
 case "$CMD" in
   test) exec web/test/run.sh ;;

@@ -1,15 +1,19 @@
 #include "content/build_list.hpp"
 
+#include "content/mini_games.hpp"
 #include "content/scenes/scenes.hpp"
+#include "game/shell/scene_names.hpp"
 
 namespace Content {
 
 std::vector<SceneEntry> BuildList() {
-    return {
-        {"Splash", Scenes::BuildSplash},         {"MenuScene", Scenes::BuildMainMenu},
-        {"MenuScene2", Scenes::BuildPhaseMenu},  {kHandWashingScene, Scenes::BuildHandWashing},
-        {kSneezeScene, Scenes::BuildSneezeMask}, {kDistancingScene, Scenes::BuildDistancing},
+    std::vector<SceneEntry> list = {
+        {SceneNames::kSplash, Scenes::BuildSplash},
+        {SceneNames::kMainMenu, Scenes::BuildMainMenu},
+        {SceneNames::kChoosePhase, Scenes::BuildPhaseMenu},
     };
+    for (const MiniGame& g : MiniGames()) list.push_back({g.scene, g.build});
+    return list;
 }
 
 }  // namespace Content

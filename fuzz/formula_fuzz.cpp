@@ -1,5 +1,6 @@
 // Fuzzes the formula parser and evaluator: scene data is outside input, so no text may crash,
 // hang or read outside itself.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (float at : {1.5f, -7.25f, 0.0f}) {
             x = at;
             float a = op->Value(), b = compiled.Value();
-            // The flattened form must give the tree's value exactly.
-            if (!(a == b || (a != a && b != b))) __builtin_trap();
+            // The flattened form must give the tree's value exactly, the sign of zero included.
+            if (!(std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b) || (a != a && b != b)))
+                __builtin_trap();
         }
     }
     KorvelUtils::IntOperator::Context ictx{{"x", [] { return 3; }}, {"n", [] { return -2147483647 - 1; }}};

@@ -10,6 +10,7 @@ Module.arguments = (function () {
     if (params.has(name)) args.push('--' + name, params.get(name));
   });
   if (params.has('autoplay')) args.push('--autoplay');
+  if (params.has('manualclock')) args.push('--manual-clock');
   return args;
 })();
 
@@ -20,9 +21,61 @@ Module.printErr = function (text) { console.warn(text); };
 function hygieneCover(text) {
   var el = document.getElementById('status');
   if (!el) return;
-  el.textContent = text;
+  document.getElementById('status-text').textContent = text;
+  document.getElementById('progress').hidden = true;
   el.hidden = !text;
 }
+
+// ---- Download progress -------------------------------------------------------------------------
+// The bar counts the bytes of the two big files as they arrive: the WebAssembly (fetched here, so
+// that its bytes can be counted while it still compiles as it streams in) and the data package
+// (whose loader reports through Module.setStatus). Their full sizes are written into the page.
+var hygieneProgress = { wasm: 0, data: 0, dataTotal: 0 };
+
+function hygieneShowProgress() {
+  var bar = document.getElementById('progress');
+  if (!bar) return;
+  var wasmTotal = Number(bar.dataset.wasm) || 1;
+  var dataTotal = hygieneProgress.dataTotal || Number(bar.dataset.data) || 1;
+  var done = Math.min(1, (hygieneProgress.wasm + hygieneProgress.data) / (wasmTotal + dataTotal));
+  bar.firstElementChild.style.width = (100 * done).toFixed(1) + '%';
+  bar.setAttribute('aria-valuenow', String(Math.round(100 * done)));
+}
+
+Module.setStatus = function (text) {
+  var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+  if (!m) return;
+  hygieneProgress.data = Number(m[1]);
+  hygieneProgress.dataTotal = Number(m[2]);
+  hygieneShowProgress();
+};
+
+Module.instantiateWasm = function (imports, receiveInstance) {
+  fetch('hygiene.wasm', { credentials: 'same-origin' }).then(function (response) {
+    if (!response.ok) throw new Error('hygiene.wasm: HTTP ' + response.status);
+    var reader = response.body.getReader();
+    var counted = new ReadableStream({
+      pull: function (controller) {
+        return reader.read().then(function (chunk) {
+          if (chunk.done) {
+            controller.close();
+            return;
+          }
+          hygieneProgress.wasm += chunk.value.byteLength;
+          hygieneShowProgress();
+          controller.enqueue(chunk.value);
+        });
+      },
+    });
+    var streamed = new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
+    return WebAssembly.instantiateStreaming(streamed, imports);
+  }).then(function (result) {
+    receiveInstance(result.instance, result.module);
+  }).catch(function (err) {
+    Module.onGameError('hygiene.wasm: ' + err);
+  });
+  return {};
+};
 
 // ---- Persistent storage ------------------------------------------------------------------------
 // The save folder lives in IndexedDB. It is read before the game starts, and written back after
@@ -55,18 +108,27 @@ function hygieneSyncNow() {
 }
 
 Module.preRun = Module.preRun || [];
+// When the storage could not be read, the page never writes back to it: the folder in memory
+// lacks what the storage holds, and writing it back would drop those records.
+var hygieneStorageRead = false;
+
 Module.preRun.push(function () {
   FS.mkdir(HYGIENE_DATA_DIR);
   FS.mount(IDBFS, {}, HYGIENE_DATA_DIR);
   addRunDependency('hygiene-saves');
   FS.syncfs(true, function (err) {
-    if (err) console.warn('The saved game could not be read from the browser storage: ' + err);
+    if (err) {
+      hygieneSync.error = String(err);
+      console.warn('The saved game could not be read from the browser storage; this visit saves nothing: ' + err);
+    } else {
+      hygieneStorageRead = true;
+    }
     removeRunDependency('hygiene-saves');
   });
   var rename = FS.rename;
   FS.rename = function (from, to) {
     rename(from, to);
-    if (String(to).indexOf(HYGIENE_DATA_DIR + '/') === 0) hygieneSyncNow();
+    if (hygieneStorageRead && String(to).indexOf(HYGIENE_DATA_DIR + '/') === 0) hygieneSyncNow();
   };
 });
 
@@ -101,13 +163,48 @@ function hygieneFirstTouch() {
   window.addEventListener(type, hygieneFirstTouch, true);
 });
 
+// ---- Pause ---------------------------------------------------------------------------------------
+// A hidden page, or a phone turned upright while the game plays, pauses the game through its
+// application pause (as a minimised desktop window does); back in view and sideways, it resumes.
+// Where the browser did not lock the orientation, the game goes on in portrait once the player
+// resumes it: nothing stands between the player and the game.
+var hygienePortrait = window.matchMedia('(orientation: portrait)');
+
+function hygienePageState() {
+  if (!hygieneRunning) return;
+  Module._WebPageState(document.hidden ? 1 : 0, hygienePortrait.matches ? 1 : 0);
+}
+
+document.addEventListener('visibilitychange', hygienePageState);
+hygienePortrait.addEventListener('change', hygienePageState);
+
 // ---- The page's view of the game ----------------------------------------------------------------
 var hygieneReady = {};
 hygieneReady.promise = new Promise(function (resolve) { hygieneReady.resolve = resolve; });
 
 Module.postRun = Module.postRun || [];
+// The moment the first game frame is on the screen, in the page's clock (performance.now()).
+function hygieneWatchFirstFrame() {
+  requestAnimationFrame(function () {
+    if (JSON.parse(UTF8ToString(Module._WebClock())).frames > 0) window.hygiene.firstFrameMs = performance.now();
+    else if (Module.arguments.indexOf('--manual-clock') < 0) hygieneWatchFirstFrame();
+  });
+}
+
+// The service worker keeps the page's files for the next visit, with or without a network. It is
+// registered once the game runs, so that its own downloads do not slow the first start.
+function hygieneKeepOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch(function (err) {
+    console.warn('The page cannot be kept for offline play: ' + err);
+  });
+}
+
 Module.postRun.push(function () {
   hygieneRunning = true;
+  hygieneKeepOffline();
+  hygieneWatchFirstFrame();
+  Module._WebPageState(document.hidden ? 1 : 0, hygienePortrait.matches ? 1 : 0, 1);
   hygieneCover('');
   hygieneStartAudio();
   hygieneReady.resolve();
@@ -124,6 +221,8 @@ Module.onGameError = function (why) {
 
 window.hygiene = {
   state: 'loading',
+  /** When the first game frame showed, in ms of performance.now(); null before. */
+  firstFrameMs: null,
   /** Resolves once the game runs. */
   ready: hygieneReady.promise.then(function () {
     if (window.hygiene.state === 'loading') window.hygiene.state = 'running';
@@ -134,10 +233,10 @@ window.hygiene = {
   locate: function (name) { return JSON.parse(Module.ccall('WebLocate', 'string', ['string'], [name])); },
   /** The touchable objects with a tag ("People"): a list of {name, x, y} in CSS pixels. */
   locateTagged: function (tag) { return JSON.parse(Module.ccall('WebLocateTagged', 'string', ['string'], [tag])); },
-  /** Save probe: stores a number through the game's save store; true when it was written. */
-  saveInt: function (key, value) { return Module.ccall('WebSaveInt', 'number', ['string', 'number'], [key, value]) === 1; },
-  /** Save probe: the number stored under key in the save file, or null. */
-  loadInt: function (key) { return JSON.parse(Module.ccall('WebLoadInt', 'string', ['string'], [key])); },
+  /** The game's own clock: {frames, seconds} run so far. */
+  clock: function () { return JSON.parse(UTF8ToString(Module._WebClock())); },
+  /** Runs frames of a sixtieth of a second at once; only on a page opened with ?manualclock. */
+  advance: function (frames) { Module._WebAdvance(frames); },
   /** Resolves when every save so far has reached the browser storage. */
   whenSaved: function () {
     if (!hygieneSync.running) return Promise.resolve();

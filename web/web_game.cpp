@@ -1,5 +1,6 @@
 #include "web/web_game.hpp"
 
+#include <SDL.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -43,13 +44,8 @@ void Keep(std::deque<double>& samples, double value) {
 }  // namespace
 
 WebGame::WebGame(const WebOptions& opt) {
-    Log::Clear();
-    ::Report::Clear();
-    Input::Reset();
-    Application::Reset();
-    Log::SetEcho(false);  // errors still reach the browser console; the rest is in the report
-    Random::InitState(opt.seed ? *opt.seed : static_cast<unsigned long long>(emscripten_get_now() * 1000.0));
-    Application::SetPersistentDataPath(opt.dataDir);
+    // The log stays off the console (errors still reach it); the rest is in the report.
+    BeginRun(false, opt.seed, opt.dataDir);
 
     engine_ = std::make_unique<Engine>(Content::BuildList());
     // The same order as the desktop program: players and window queue input before it is applied.
@@ -80,10 +76,28 @@ void WebGame::Frame(double nowMs) {
     const double sinceLast = lastMs_ < 0 ? 1000.0 / 60.0 : nowMs - lastMs_;
     if (lastMs_ >= 0) Keep(intervalMs_, sinceLast);
     lastMs_ = nowMs;
-    const float dt = std::min(0.1f, static_cast<float>(sinceLast / 1000.0));
+    Step(std::min(0.1f, static_cast<float>(sinceLast / 1000.0)));
+}
+
+void WebGame::Advance(int frames) {
+    // Only the last frame of the run is drawn: the page shows no other.
+    for (int i = 0; i < frames && !engine_->QuitRequested(); ++i) {
+        engine_->SetRendering(i == frames - 1);
+        Step(1.0f / 60.0f);
+    }
+    engine_->SetRendering(true);
+}
+
+void WebGame::Step(float dt) {
     const double t0 = emscripten_get_now();
     engine_->Step(dt);
-    Keep(stepMs_, emscripten_get_now() - t0);
+    const double ms = emscripten_get_now() - t0;
+    Keep(stepMs_, ms);
+    if (engine_->ActiveScene().Name() != sceneName_) {
+        sceneName_ = engine_->ActiveScene().Name();
+        sceneStepMs_.clear();
+    }
+    Keep(sceneStepMs_, ms);
     ++frames_;
     simSeconds_ += dt;
 }
@@ -98,6 +112,19 @@ void WebGame::Finish() {
 
 bool WebGame::StartAudio() { return audio_->DeviceOpen() || audio_->OpenDevice(); }
 
+bool WebGame::SetPageState(bool hidden, bool upright, bool initial) {
+    if (initial) uprightAtStart_ = upright;
+    if (!upright) uprightAtStart_ = false;
+    const bool paused = hidden || (upright && !uprightAtStart_);
+    if (paused == pagePaused_) return false;
+    pagePaused_ = paused;
+    // Through the window's own event queue, so the game hears it as it hears a phone's app switch.
+    SDL_Event e{};
+    e.type = paused ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&e);
+    return true;
+}
+
 int WebGame::RequestedFrameRate() { return Application::targetFrameRate(); }
 
 nlohmann::json WebGame::Report() const {
@@ -111,6 +138,9 @@ nlohmann::json WebGame::Report() const {
     for (Text* t : UIModule::VisibleTexts()) texts.push_back(t->GetText());
     r["texts"] = texts;
     r["frame_ms"] = Spread(stepMs_);
+    nlohmann::json scene = Spread(sceneStepMs_);
+    scene["scene"] = sceneName_;
+    scene["frames"] = sceneStepMs_.size();
     nlohmann::json scores = {{"handwashing", nullptr}, {"sneeze", nullptr}, {"distancing", nullptr}};
     for (const auto& [k, v] : ::Report::Scores()) scores[k] = v;
     r["scores"] = scores;
@@ -119,6 +149,8 @@ nlohmann::json WebGame::Report() const {
                 {"screen", {Screen::width(), Screen::height()}},
                 {"hardware_renderer", window_->HardwareAccelerated()},
                 {"audio_open", audio_->DeviceOpen()},
+                {"page_paused", pagePaused_},
+                {"scene_frame_ms", scene},
                 {"data_dir", Application::persistentDataPath()}};
     return r;
 }

@@ -18,6 +18,7 @@ struct WebOptions {
     std::string scene = "0";
     std::optional<unsigned long long> seed;
     bool autoplay = false;
+    bool manualClock = false;  // the page's test steps the game itself (WebGame::Advance)
     std::string dataDir = "/persistent";
 };
 
@@ -32,6 +33,9 @@ class WebGame {
 
     /// Runs one engine frame on the time passed since the last call (`nowMs`, the page's clock).
     void Frame(double nowMs);
+    /// Runs `frames` engine frames of a sixtieth of a second each, at once: the game's own clock,
+    /// which the page's test drives so that no step depends on how fast the machine is.
+    void Advance(int frames);
     /// True once the game asked to quit; the page then stops calling Frame().
     [[nodiscard]] bool QuitRequested() const;
     /// Delivers the quit hooks once.
@@ -40,8 +44,16 @@ class WebGame {
     /// Opens the sound device. Browsers only let a page start sound from a user gesture, so the
     /// page calls this from its first touch. False when no device could be opened.
     bool StartAudio();
+    /// What the page tells the game about itself: hidden, and held upright. A hidden page, or one
+    /// turned upright after it started (or after it was held sideways), pauses the game through
+    /// the window's application pause, as a minimised desktop window does; `initial` gives the
+    /// page's state at start, which pauses only when hidden. True when the pause state changed.
+    bool SetPageState(bool hidden, bool upright, bool initial);
     /// The frame rate the game asked for (Application::targetFrameRate), -1 for the display's.
     [[nodiscard]] static int RequestedFrameRate();
+
+    [[nodiscard]] long long Frames() const { return frames_; }
+    [[nodiscard]] double SimSeconds() const { return simSeconds_; }
 
     /// The same summary as the desktop --report, plus a "web" section (page measurements).
     [[nodiscard]] nlohmann::json Report() const;
@@ -50,13 +62,19 @@ class WebGame {
     static constexpr std::size_t kFrameWindow = 3600;
 
   private:
+    void Step(float dt);
+
     std::unique_ptr<Engine> engine_;
     WindowPlatform* window_ = nullptr;
     AudioModule* audio_ = nullptr;
-    std::deque<double> stepMs_;      // engine time per frame
+    std::deque<double> stepMs_;       // engine time per frame
+    std::deque<double> sceneStepMs_;  // the same, since the active scene loaded
+    std::string sceneName_;
     std::deque<double> intervalMs_;  // time between browser frames
     long long frames_ = 0;
     double simSeconds_ = 0;
     double lastMs_ = -1;
     bool finished_ = false;
+    bool pagePaused_ = false;
+    bool uprightAtStart_ = false;  // opened upright and not yet turned sideways
 };

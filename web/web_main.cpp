@@ -1,7 +1,7 @@
 // The web page's entry point. The page passes its options as arguments (read from the address's
 // query by hygiene_glue.js); the browser then runs one engine frame per animation frame. The
 // functions marked for export are the page's window into the game (report, object positions,
-// sound start, a save probe), reached from JavaScript as Module._Name.
+// sound start, page visibility and orientation), reached from JavaScript as Module._Name.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -18,7 +18,6 @@
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/engine.hpp"
-#include "game/shell/save_manager.hpp"
 #include "web/web_game.hpp"
 
 namespace {
@@ -49,6 +48,15 @@ void ApplyFrameRate() {
     emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
 }
 
+bool g_manualClock = false;
+
+void AfterFrames() {
+    if (!g_game->QuitRequested()) return;
+    g_game->Finish();
+    if (!g_manualClock) emscripten_cancel_main_loop();
+    EM_ASM(if (Module.onGameQuit) Module.onGameQuit(););
+}
+
 void Frame() {
     try {
         g_game->Frame(emscripten_get_now());
@@ -56,11 +64,7 @@ void Frame() {
         Log::Error(std::string("Frame: ") + e.what());
     }
     ApplyFrameRate();
-    if (g_game->QuitRequested()) {
-        g_game->Finish();
-        emscripten_cancel_main_loop();
-        EM_ASM(if (Module.onGameQuit) Module.onGameQuit(););
-    }
+    AfterFrames();
 }
 
 WebOptions ParseArguments(int argc, char** argv) {
@@ -72,6 +76,8 @@ WebOptions ParseArguments(int argc, char** argv) {
             opt.autoplay = true;
         } else if (a == "--scene" && hasValue) {
             opt.scene = argv[++i];
+        } else if (a == "--manual-clock") {
+            opt.manualClock = true;
         } else if (a == "--seed" && hasValue) {
             opt.seed = std::strtoull(argv[++i], nullptr, 10);
         } else {
@@ -116,25 +122,40 @@ EMSCRIPTEN_KEEPALIVE const char* WebLocateTagged(const char* tag) {
 /// Opens the sound device; the page calls it from the first touch. 1 when sound plays.
 EMSCRIPTEN_KEEPALIVE int WebStartAudio() { return g_game && g_game->StartAudio() ? 1 : 0; }
 
-/// Save probe: stores one whole number under `key` through the game's save store. 1 on success.
-EMSCRIPTEN_KEEPALIVE int WebSaveInt(const char* key, int value) {
-    KorvelUtils::SaveManager::intValues[key] = {value};
-    return KorvelUtils::SaveManager::SaveValues() ? 1 : 0;
+/// The game's own clock: frames run so far, and the game time they covered in seconds.
+EMSCRIPTEN_KEEPALIVE const char* WebClock() {
+    if (!g_game) return Hand("null");
+    return Hand(nlohmann::json{{"frames", g_game->Frames()}, {"seconds", g_game->SimSeconds()}}.dump());
 }
 
-/// Save probe: loads the save file and returns the number under `key` as JSON ("null" if none).
-EMSCRIPTEN_KEEPALIVE const char* WebLoadInt(const char* key) {
-    KorvelUtils::SaveManager::LoadValues();
-    const auto& values = KorvelUtils::SaveManager::intValues;
-    auto it = values.find(key);
-    return Hand(it == values.end() || it->second.empty() ? "null" : std::to_string(it->second.front()));
+/// Runs `frames` frames on the game's own clock (pages opened with ?manualclock only).
+EMSCRIPTEN_KEEPALIVE void WebAdvance(int frames) {
+    if (!g_game || !g_manualClock) return;
+    try {
+        g_game->Advance(frames);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Frame: ") + e.what());
+    }
+    AfterFrames();
+}
+
+/// The page's visibility and orientation (see WebGame::SetPageState). A page being hidden gets no
+/// more animation frames, so the game runs one frame at once to hear the pause before it stops.
+EMSCRIPTEN_KEEPALIVE void WebPageState(int hidden, int upright, int initial) {
+    if (!g_game || !g_game->SetPageState(hidden != 0, upright != 0, initial != 0) || !hidden) return;
+    if (g_manualClock)
+        WebAdvance(1);
+    else
+        Frame();
 }
 
 }  // extern "C"
 
 int main(int argc, char** argv) {
     try {
-        g_game = std::make_unique<WebGame>(ParseArguments(argc, argv));
+        const WebOptions options = ParseArguments(argc, argv);
+        g_manualClock = options.manualClock;
+        g_game = std::make_unique<WebGame>(options);
     } catch (const std::exception& e) {
         Log::Error(std::string("The game cannot start: ") + e.what());
         EM_ASM(
@@ -144,6 +165,6 @@ int main(int argc, char** argv) {
             e.what());
         return 1;
     }
-    emscripten_set_main_loop(Frame, 0, false);
+    if (!g_manualClock) emscripten_set_main_loop(Frame, 0, false);
     return 0;
 }

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
+#include "content/app/frame_time_histogram.hpp"
 #include "content/app/game_engine.hpp"
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
+#include "content/mini_games.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/audio/audio_module.hpp"
 #include "engine/core/log.hpp"
@@ -20,7 +23,9 @@
 #include "engine/input/pointer_router.hpp"
 #include "engine/physics/physics_module.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/platform/files.hpp"
 #include "engine/platform/report.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/platform/window_platform.hpp"
 #include "engine/render/render_module.hpp"
 #include "engine/scene/engine.hpp"
@@ -33,7 +38,7 @@ namespace {
 nlohmann::json g_lastReport;
 
 nlohmann::json BuildReport(Engine& engine, long long frames, double simSeconds,
-                           const std::vector<double>& frameMs) {
+                           const FrameTimeHistogram& frameMs) {
     nlohmann::json r;
     r["scenes_visited"] = engine.ScenesVisited();
     r["final_scene"] = engine.ActiveScene().Name();
@@ -43,20 +48,72 @@ nlohmann::json BuildReport(Engine& engine, long long frames, double simSeconds,
     nlohmann::json texts = nlohmann::json::array();
     for (Text* t : UIModule::VisibleTexts()) texts.push_back(t->GetText());
     r["texts"] = texts;
-    r["frame_ms"] = {{"median", Percentile(frameMs, 0.5)}, {"p99", Percentile(frameMs, 0.99)}};
-    nlohmann::json scores = {{"handwashing", nullptr}, {"sneeze", nullptr}, {"distancing", nullptr}};
+    r["frame_ms"] = {{"median", frameMs.Percentile(0.5)}, {"p99", frameMs.Percentile(0.99)}};
+    nlohmann::json scores = nlohmann::json::object();
+    for (const Content::MiniGame& g : Content::MiniGames()) scores[g.reportKey] = nullptr;
     for (const auto& [k, v] : Report::Scores()) scores[k] = v;
     r["scores"] = scores;
     return r;
 }
 
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void OnStopSignal(int sig) {
+    g_stopSignal = sig;
+    std::signal(sig, SIG_DFL);  // a second one ends the program at once
+}
+
+/// Catches SIGINT and SIGTERM while a run lasts, so that it stops between two frames and still
+/// writes its report, screenshot and sound whole.
+class StopSignals {
+  public:
+    StopSignals() {
+        g_stopSignal = 0;
+        int_ = std::signal(SIGINT, OnStopSignal);
+        term_ = std::signal(SIGTERM, OnStopSignal);
+    }
+    ~StopSignals() {
+        std::signal(SIGINT, int_);
+        std::signal(SIGTERM, term_);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    [[nodiscard]] static int Caught() { return g_stopSignal; }
+
+  private:
+    void (*int_)(int) = SIG_DFL;
+    void (*term_)(int) = SIG_DFL;
+};
+
+/// Writes the report to `path` ("-": standard output); false, logged, when it is not written whole.
+bool WriteReport(const std::string& path, const std::string& text) {
+    if (path == "-") {
+        std::cout << text << std::endl;
+        if (std::cout) return true;
+        Log::Error("--report: cannot write the report to standard output");
+        return false;
+    }
+    if (const std::string error = Files::WriteAll(path, text + "\n"); !error.empty()) {
+        Log::Error("--report: cannot write '" + path + "': " + error);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
+int ResolveScene(const std::vector<SceneEntry>& buildList, const std::string& scene) {
+    if (!scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos) {
+        const bool inList = scene.size() < 10 && std::stoul(scene) < buildList.size();
+        return inList ? static_cast<int>(std::stoul(scene)) : -1;
+    }
+    for (std::size_t i = 0; i < buildList.size(); ++i)
+        if (buildList[i].name == scene) return static_cast<int>(i);
+    return -1;
+}
+
 int ResolveScene(const Engine& engine, const std::string& scene) {
-    char* end = nullptr;
-    long idx = std::strtol(scene.c_str(), &end, 10);
-    if (end && *end == '\0' && !scene.empty()) return static_cast<int>(idx);
-    return engine.FindScene(scene);
+    return ResolveScene(engine.BuildList(), scene);
 }
 
 double Percentile(std::vector<double> v, double q) {
@@ -68,30 +125,38 @@ double Percentile(std::vector<double> v, double q) {
 
 nlohmann::json LastReport() { return g_lastReport; }
 
-int RunGame(const GameOptions& opt) {
+void BeginRun(bool echoLog, std::optional<unsigned long long> seed, const std::string& dataDir) {
     Log::Clear();
     Report::Clear();
     Input::Reset();
     Application::Reset();
-    Log::SetEcho(!opt.headless);
-    Random::InitState(opt.seed ? *opt.seed
-                               : static_cast<unsigned long long>(
-                                     std::chrono::steady_clock::now().time_since_epoch().count()));
-    if (!opt.dataDir.empty()) Application::SetPersistentDataPath(opt.dataDir);
+    Log::SetEcho(echoLog);
+    Random::InitState(
+        seed ? *seed
+             : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!dataDir.empty()) Application::SetPersistentDataPath(dataDir);
     // Progress from earlier runs; a broken save is logged and the game starts fresh.
     KorvelUtils::SaveManager::GetValuesFromObject({});
     KorvelUtils::SaveManager::LoadValues();
+}
 
+int RunGame(const GameOptions& opt) {
+    const StopSignals stopSignals;
+    BeginRun(!opt.headless, opt.seed, opt.dataDir);
+
+    // Headless runs lay out for the same screen a window or a screenshot of that size would have.
+    Screen::SetSurfaceSize(opt.width, opt.height);
     Engine engine(Content::BuildList());
     // Poll order matters: the players and the window queue input before the input module applies it.
     // Started at the splash or a menu, the players tour every mini-game; started in one, they stay.
     if (opt.autoplay)
-        engine.AddModule(std::make_unique<AutoplayModule>(0, ResolveScene(engine, opt.scene) < 3));
+        engine.AddModule(std::make_unique<AutoplayModule>(
+            0, ResolveScene(engine, opt.scene) < Content::kFirstMiniGameIndex, opt.humanPlayers));
     WindowPlatform* window = nullptr;
     bool headless = opt.headless;
     if (!headless) {
         try {
-            auto w = std::make_unique<WindowPlatform>("Hora da Higiene", 1280, 720);
+            auto w = std::make_unique<WindowPlatform>("Hora da Higiene", opt.width, opt.height);
             window = w.get();
             engine.AddModule(std::move(w));
         } catch (const std::exception& e) {
@@ -104,7 +169,8 @@ int RunGame(const GameOptions& opt) {
     AudioModule& audioRef = *audio;
     engine.AddModule(std::move(audio));
     if (!headless) audioRef.OpenDevice();
-    if (!opt.audioCapture.empty()) audioRef.StartCapture(opt.audioCapture);
+    // Every output asked for must come out whole; any that does not makes the run fail.
+    bool outputsWritten = opt.audioCapture.empty() || audioRef.StartCapture(opt.audioCapture);
     RenderModule* render = nullptr;
     if (window) {
         auto r = std::make_unique<RenderModule>(window->Device());
@@ -113,52 +179,47 @@ int RunGame(const GameOptions& opt) {
         engine.SetRendering(true);
     } else if (!opt.screenshot.empty()) {
         // Headless frames are not drawn; the offscreen target draws the last one for the screenshot.
-        auto r = RenderModule::CreateOffscreen(1280, 720);
+        auto r = RenderModule::CreateOffscreen(opt.width, opt.height);
         render = r.get();
         engine.AddModule(std::move(r));
     }
 
-    int first = ResolveScene(engine, opt.scene);
-    if (!engine.LoadNow(first)) {
-        Log::Error("--scene " + opt.scene + ": no such scene; starting at the splash");
-        engine.LoadNow(0);
+    const int first = ResolveScene(engine, opt.scene);
+    if (first < 0 || !engine.LoadNow(first)) {
+        Log::Error("--scene " + opt.scene + ": no such scene");
+        return 2;
     }
 
-    std::vector<double> frameMs;
+    FrameTimeHistogram frameMs;
     long long frames = 0;
     double sim = 0;
     const float fixedDt = 1.0f / 60.0f;
-    const long long total = static_cast<long long>(opt.seconds / fixedDt + 0.5);
+    const long long total = std::max(1LL, std::llround(static_cast<double>(opt.seconds) / fixedDt));
     auto last = std::chrono::steady_clock::now();
-    while (!engine.QuitRequested() && (!headless || frames < total)) {
+    while (!engine.QuitRequested() && (!headless || frames < total) && !StopSignals::Caught()) {
         auto t0 = std::chrono::steady_clock::now();
         // A window runs on real time, held below a tenth of a second so a stall does not jump the game.
         float dt = headless ? fixedDt : std::min(0.1f, std::chrono::duration<float>(t0 - last).count());
         last = t0;
         engine.Step(dt);
         auto t1 = std::chrono::steady_clock::now();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        frameMs.Add(std::chrono::duration<double, std::milli>(t1 - t0).count());
         ++frames;
         sim += dt;
         if (window) window->WaitForFrameRate();
     }
+    if (const int sig = StopSignals::Caught())
+        Log::Warning(std::string("Stopped by ") + (sig == SIGINT ? "SIGINT" : "SIGTERM") + " after " +
+                     std::to_string(frames) + " frames");
     engine.SendApplicationQuit();
-    if (audioRef.Capturing()) audioRef.FinishCapture();
+    if (audioRef.Capturing() && !audioRef.FinishCapture()) outputsWritten = false;
     if (render && !opt.screenshot.empty()) {
         if (!window) render->DrawFrame();
-        render->SaveScreenshot(opt.screenshot);
+        if (!render->SaveScreenshot(opt.screenshot)) outputsWritten = false;
     }
 
     g_lastReport = BuildReport(engine, frames, sim, frameMs);
-    if (!opt.report.empty()) {
-        std::string text = g_lastReport.dump(2);
-        if (opt.report == "-") {
-            std::cout << text << std::endl;
-        } else {
-            std::ofstream out(opt.report);
-            out << text << '\n';
-            if (!out) Log::Error("--report: cannot write '" + opt.report + "'");
-        }
-    }
-    return 0;
+    if (!opt.report.empty() && !WriteReport(opt.report, g_lastReport.dump(2))) outputsWritten = false;
+    if (!outputsWritten) return 1;
+    return StopSignals::Caught() ? 128 + StopSignals::Caught() : 0;
 }

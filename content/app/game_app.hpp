@@ -12,20 +12,33 @@ struct GameOptions {
     float seconds = 30.0f;
     std::optional<unsigned long long> seed;
     bool autoplay = false;
+    /// With autoplay: the players play at a person's pace ("--autoplay human").
+    bool humanPlayers = false;
     std::string screenshot;
     std::string report;
     std::string dataDir;
     std::string audioCapture;
+    /// The window's (or the offscreen screenshot's) size in pixels.
+    int width = 1280;
+    int height = 720;
 };
 
 class Engine;
+struct SceneEntry;
 
-/// A scene by build index ("3") or by name ("MenuScene2"); -1 when the name is unknown.
+/// A scene of `buildList` by build index ("3") or by name ("MenuScene2"); -1 when there is none.
+int ResolveScene(const std::vector<SceneEntry>& buildList, const std::string& scene);
 int ResolveScene(const Engine& engine, const std::string& scene);
 /// The value at fraction `q` (0.5 median, 0.99 p99) of `samples`, nearest rank; 0 when empty.
 double Percentile(std::vector<double> samples, double q);
 
-/// Runs the game and returns the process exit code.
+/// What every run does before it builds the engine, on the desktop and in the web page alike:
+/// clears the class-wide state of the last run, seeds the shared generator (from the clock when
+/// `seed` is empty), sets the data folder (kept when `dataDir` is empty) and loads the save there.
+void BeginRun(bool echoLog, std::optional<unsigned long long> seed, const std::string& dataDir);
+/// Runs the game and returns the process exit code: 0; 1 when a report, screenshot or sound capture
+/// asked for was not written whole; 2 for a scene that is not in the build list; 128 + the signal
+/// when SIGINT or SIGTERM stopped the run (which still writes everything).
 int RunGame(const GameOptions& options);
 /// The report of the run that just ended (what --report writes).
 nlohmann::json LastReport();

@@ -1,17 +1,17 @@
 #include "content/autoplay/autoplay.hpp"
 
 #include "content/autoplay/players.hpp"
-#include "content/build_list.hpp"
+#include "content/mini_games.hpp"
 
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/report.hpp"
 
-#include <map>
 #include "engine/render/camera.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/shell/scene_names.hpp"
 
 namespace {
 
@@ -83,28 +83,20 @@ void AutoplayModule::Poll() {
 
 void AutoplayModule::SceneLoaded() {
     const std::string& name = SceneManager::GetActiveScene().Name();
-    static const std::map<std::string, std::pair<std::string, std::string>> kResults = {
-        {Content::kHandWashingScene, {"handwashing", "ChooseGameButton"}},
-        {Content::kSneezeScene, {"sneeze", "MenuButton"}},
-        {Content::kDistancingScene, {"distancing", "ChooseGameButton"}}};
-    auto game = kResults.find(name);
-    reportKey_ = game != kResults.end() ? game->second.first : "";
-    leaveButton_ = game != kResults.end() ? game->second.second : "";
+    const Content::MiniGame* game = Content::FindMiniGame(name);
+    reportKey_ = game ? game->reportKey : "";
+    leaveButton_ = game ? game->leaveButton : "";
     auto before = Report::Scores().find(reportKey_);
     scoreAtStart_ = before != Report::Scores().end() ? before->second.dump() : "";
     leaveIn_ = -1;
-    static const char* kGames[] = {"HandWashingButton", "SneezeButton", "DistancingButton"};
-    if (name == "MenuScene") {
+    const auto games = Content::MiniGames();
+    if (game) {
+        player_ = human_ ? game->humanPlayer() : game->perfectPlayer();
+    } else if (name == SceneNames::kMainMenu) {
         player_ = std::make_unique<MenuPlayer>("PlayButton", 1.5f);
-    } else if (name == "MenuScene2") {
-        player_ = std::make_unique<MenuPlayer>(kGames[nextGame_ % 3], 1.5f);
+    } else if (name == SceneNames::kChoosePhase && !games.empty()) {
+        player_ = std::make_unique<MenuPlayer>(games[nextGame_ % games.size()].button, 1.5f);
         nextGame_++;
-    } else if (name == Content::kHandWashingScene) {
-        player_ = MakeHandWashingPlayer();
-    } else if (name == Content::kSneezeScene) {
-        player_ = MakeSneezeMaskPlayer();
-    } else if (name == Content::kDistancingScene) {
-        player_ = MakeDistancingPlayer();
     } else {
         player_ = nullptr;
     }

@@ -1,13 +1,19 @@
-// The hand-washing player: it closes the information panel, then for each step in order rubs the
-// marker along its drawn path until the step's checkmark shows, waits for the 20-second mark and
-// taps the finish button. It plays from what the scene shows (the marker, its path, the buttons).
+// The hand-washing players: they close the information panel, then for each step in order rub the
+// marker along its drawn path until the step's checkmark shows, wait for the 20-second mark and
+// tap the finish button. The perfect one follows the marker's path exactly; the human-paced one
+// follows the beads drawn along the path the way the drawn arrows point, at a child's pace.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "content/autoplay/human_finger.hpp"
 #include "content/autoplay/players.hpp"
 #include "engine/core/quaternion.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/handwashing/path_movement.hpp"
 
@@ -128,6 +134,146 @@ class HandWashingPlayer final : public ScenePlayer {
     Vector3 pointer_{};
 };
 
+Vector2 ScreenOf(Vector3 world) {
+    const Vector3 s = Camera::main()->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+/// Seconds a human keeps rubbing one step before moving on to the next.
+constexpr float kGiveUpAfter = 20.0f;
+
+/// The screen centre of a named object, as a point the finger can go to.
+std::function<Vector2()> PointOf(const std::string& name) {
+    Vector2 last{};
+    return [name, last]() mutable {
+        AutoplayModule::ScreenPointOf(name, last);
+        return last;
+    };
+}
+
+/// The visible guide of the shown step: its beads in drawn order and its arrows, on screen.
+struct SeenGuide {
+    std::vector<Vector2> beads;
+    std::vector<std::pair<Vector2, Vector2>> arrows;  // where, and the way it points
+};
+
+SeenGuide LookAtGuide() {
+    SeenGuide g;
+    for (int i = 0; i < kSteps; ++i) {
+        GameObject* step = GameObject::Find("Step" + std::to_string(i));
+        if (!step || !step->ActiveInHierarchy()) continue;
+        Transform* guide = step->GetTransform().Find("Guide");
+        if (!guide) continue;
+        for (int k = 0; k < guide->ChildCount(); ++k) {
+            Transform& c = guide->GetChild(k);
+            const Vector2 at = ScreenOf(c.Position());
+            if (c.GetGameObject().Name() == "Bead") g.beads.push_back(at);
+            if (c.GetGameObject().Name() == "Arrow")
+                g.arrows.emplace_back(at, ScreenOf(c.Position() + c.Rotation() * Vector3{0.3f, 0, 0}) - at);
+        }
+    }
+    return g;
+}
+
+/// The way the arrow nearest bead `k` points along the beads: +1 towards the next, -1 back.
+int SenseAt(const SeenGuide& g, std::size_t k) {
+    const std::pair<Vector2, Vector2>* nearest = nullptr;
+    for (const auto& a : g.arrows)
+        if (!nearest ||
+            Vector2::Distance(a.first, g.beads[k]) < Vector2::Distance(nearest->first, g.beads[k]))
+            nearest = &a;
+    if (!nearest || g.beads.size() < 2) return 1;
+    const std::size_t j = std::min(k + 1, g.beads.size() - 1), i = j - 1;
+    return Vector2::Dot(nearest->second, g.beads[j] - g.beads[i]) >= 0 ? 1 : -1;
+}
+
+/// At a person's pace: each step is rubbed along its beads as its arrows show, round and round
+/// when they all point one way, or to the far end and back when they point apart.
+class HumanHandWashingPlayer final : public ScenePlayer {
+  public:
+    void Tick(float dt) override {
+        if (!Camera::main()) return;
+        finger_.Tick(dt);
+        if (phase_ == Phase::Rub) return Rub(dt);
+        if (!finger_.Ready()) return;
+        switch (phase_) {
+            case Phase::CloseInfo:
+                if (GameObject::Find("InfoCloseButton")) Next(Phase::Rub, PointOf("InfoCloseButton"));
+                break;
+            case Phase::EnterStep:
+                Next(Phase::Rub, PointOf("StepButton" + std::to_string(step_)));
+                break;
+            case Phase::WaitClock:
+                if (GameObject::Find("Passed20Mark")) Next(Phase::Done, PointOf("FinishButton"));
+                break;
+            default:
+                break;
+        }
+    }
+
+  private:
+    enum class Phase { CloseInfo, EnterStep, Rub, WaitClock, Done };
+
+    void Next(Phase p, std::function<Vector2()> tap) {
+        finger_.Tap(std::move(tap));
+        phase_ = p;
+        rubbing_ = false;
+        rubTime_ = 0;
+    }
+
+    void Rub(float dt) {
+        const bool done = GameObject::Find("Check" + std::to_string(step_)) != nullptr;
+        if (rubbing_) rubTime_ += dt;
+        if (done || rubTime_ > kGiveUpAfter) {
+            finger_.Lift();
+            finger_.Rest(HumanPace::kReaction);
+            ++step_;
+            phase_ = step_ < kSteps ? Phase::EnterStep : Phase::WaitClock;
+            return;
+        }
+        if (!finger_.Ready()) return;
+        GameObject* marker = GameObject::Find("Marker" + std::to_string(step_));
+        const SeenGuide guide = LookAtGuide();
+        if (!marker || guide.beads.size() < 2) return;
+        finger_.Start(Strokes(ScreenOf(marker->GetTransform().Position()), guide));
+        rubbing_ = true;
+    }
+
+    /// Press on the marker, then along the beads: round and round, or out and back.
+    static std::vector<HumanFinger::Stop> Strokes(Vector2 marker, const SeenGuide& g) {
+        auto at = [](Vector2 p) { return [p] { return p; }; };
+        std::vector<HumanFinger::Stop> stops{{at(marker), false},
+                                             {at(marker), true, HumanPace::kPressSeconds}};
+        std::size_t start = 0;
+        for (std::size_t k = 1; k < g.beads.size(); ++k)
+            if (Vector2::Distance(g.beads[k], marker) < Vector2::Distance(g.beads[start], marker)) start = k;
+        const int first = SenseAt(g, 0), last = SenseAt(g, g.beads.size() - 1);
+        const auto n = static_cast<long>(g.beads.size());
+        if (first == last) {  // round: a few turns the way the arrows go
+            for (long k = 1; k <= 4 * n; ++k)
+                stops.push_back({at(g.beads[static_cast<std::size_t>(
+                                     ((static_cast<long>(start) + first * k) % n + n) % n)]),
+                                 true});
+        } else {  // out to the far end and back along the beads, a few times
+            for (int trip = 0; trip < 4; ++trip) {
+                for (std::size_t k = 1; k < g.beads.size(); ++k) stops.push_back({at(g.beads[k]), true});
+                for (std::size_t k = g.beads.size() - 1; k-- > 0;) stops.push_back({at(g.beads[k]), true});
+            }
+        }
+        stops.push_back({at(stops.back().to()), false});
+        return stops;
+    }
+
+    HumanFinger finger_;
+    Phase phase_ = Phase::CloseInfo;
+    int step_ = 0;
+    bool rubbing_ = false;
+    float rubTime_ = 0;
+};
+
 }  // namespace
 
 std::unique_ptr<ScenePlayer> MakeHandWashingPlayer() { return std::make_unique<HandWashingPlayer>(); }
+std::unique_ptr<ScenePlayer> MakeHumanHandWashingPlayer() {
+    return std::make_unique<HumanHandWashingPlayer>();
+}

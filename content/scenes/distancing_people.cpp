@@ -1,5 +1,6 @@
 #include "content/scenes/distancing_people.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -22,7 +23,9 @@ namespace DistancingPeople {
 
 namespace {
 
-constexpr float kPixelsPerUnit = 72.0f;  // 720 screen pixels show 10 world units
+constexpr float kPixelsPerUnit = 72.0f;  // drawn a little finer than the park's 60 screen pixels a unit
+// A person is touched anywhere on a box no smaller than a fingertip, however narrow the picture.
+constexpr float kTouchSize = UiKit::MinTouchWorld(kFieldHalfHeight);
 
 std::shared_ptr<Sprite> Art(const std::string& name, float worldHeight) {
     return ArtLibrary::Get(name, static_cast<int>(worldHeight * kPixelsPerUnit), kPixelsPerUnit);
@@ -86,12 +89,15 @@ Template PairTemplate() {
                         auto& pair = root.AddComponent<Pair>();
                         // Above the two heads; the pair keeps itself halfway between its walkers.
                         GameObject& timer = GameObject::Create("PairTimer", &root.GetTransform());
-                        timer.GetTransform().SetLocalPosition({0, kPersonHeight * 0.5f + 0.45f, 0});
+                        timer.GetTransform().SetLocalPosition({0, kRingAbove, 0});
                         auto& image = timer.AddComponent<Image>();
                         image.type = Image::Type::Filled;
                         image.fillMethod = Image::FillMethod::Radial360;
                         image.SetColor(Theme::Coral);
-                        timer.AddComponent<FillRingRenderer>().sortingOrder = 5;
+                        auto& ring = timer.AddComponent<FillRingRenderer>();
+                        ring.radius = kRingRadius;
+                        ring.width = kRingWidth;
+                        ring.sortingOrder = 5;
                         timer.SetActive(false);  // the first frame shows it when the two are close
                         pair.imageRef = &image;
                         return root;
@@ -102,40 +108,41 @@ Template PersonTemplate(Template pair, Ref<AudioSource> maskSound) {
     const std::array<Look, 4> looks{LoadLook('a'), LoadLook('b'), LoadLook('c'), LoadLook('d')};
     auto mask = Art("people/mask_overlay", kPersonHeight);
     auto next = std::make_shared<std::size_t>(0);
-    return Template{"Person", [=]() -> GameObject& {
-                        const Look& look = looks[(*next)++ % looks.size()];
-                        GameObject& go = GameObject::Create("Person");
-                        go.SetTag("People");
-                        go.SetLayer(kPeopleLayer);
-                        go.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
-                        go.AddComponent<BoxCollider2D>().size = {0.9f, kPersonHeight};
-                        auto& walker = go.AddComponent<MovingObject>();
-                        walker.pairPrefab = pair;
-                        auto& bounds = go.AddComponent<InsideBoundaries>();
-                        bounds.objectWidth = 0.55f;
-                        bounds.objectHeight = kPersonHeight * 0.5f;
+    return Template{
+        "Person", [=]() -> GameObject& {
+            const Look& look = looks[(*next)++ % looks.size()];
+            GameObject& go = GameObject::Create("Person");
+            go.SetTag("People");
+            go.SetLayer(kPeopleLayer);
+            go.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+            go.AddComponent<BoxCollider2D>().size = {kTouchSize, std::max(kTouchSize, kPersonHeight)};
+            auto& walker = go.AddComponent<MovingObject>();
+            walker.pairPrefab = pair;
+            auto& bounds = go.AddComponent<InsideBoundaries>();
+            bounds.objectWidth = 0.55f;
+            bounds.objectHeight = kPersonHeight * 0.5f;
 
-                        GameObject& sprite = GameObject::Create("Sprite", &go.GetTransform());
-                        auto& body = sprite.AddComponent<SpriteRenderer>(look.idle);
-                        GameObject& worriedGo = GameObject::Create("Worried", &sprite.GetTransform());
-                        auto& worried = worriedGo.AddComponent<SpriteRenderer>(look.worried);
-                        worried.SetEnabled(false);
-                        GameObject& maskGo = GameObject::Create("Mask", &sprite.GetTransform());
-                        maskGo.AddComponent<SpriteRenderer>(mask);
-                        maskGo.SetActive(false);
-                        AddMovementAnimator(sprite, look, &body);
-                        AddWorryAnimator(sprite, &body, &worried);
-                        auto animators = sprite.GetComponents<Animator>();
+            GameObject& sprite = GameObject::Create("Sprite", &go.GetTransform());
+            auto& body = sprite.AddComponent<SpriteRenderer>(look.idle);
+            GameObject& worriedGo = GameObject::Create("Worried", &sprite.GetTransform());
+            auto& worried = worriedGo.AddComponent<SpriteRenderer>(look.worried);
+            worried.SetEnabled(false);
+            GameObject& maskGo = GameObject::Create("Mask", &sprite.GetTransform());
+            maskGo.AddComponent<SpriteRenderer>(mask);
+            maskGo.SetActive(false);
+            AddMovementAnimator(sprite, look, &body);
+            AddWorryAnimator(sprite, &body, &worried);
+            auto animators = sprite.GetComponents<Animator>();
 
-                        walker.spriteRoot = &sprite.GetTransform();
-                        walker.maskObj = &maskGo;
-                        walker.movementAnimator = animators[0];
-                        walker.worryAnimator = animators[1];
-                        walker.InsertMaskSound.AddListener([maskSound] {
-                            if (maskSound) maskSound->PlayOneShot(SoundBank::MaskOn());
-                        });
-                        return go;
-                    }};
+            walker.spriteRoot = &sprite.GetTransform();
+            walker.maskObj = &maskGo;
+            walker.movementAnimator = animators[0];
+            walker.worryAnimator = animators[1];
+            walker.InsertMaskSound.AddListener([maskSound] {
+                if (maskSound) maskSound->PlayOneShot(SoundBank::MaskOn());
+            });
+            return go;
+        }};
 }
 
 }  // namespace DistancingPeople

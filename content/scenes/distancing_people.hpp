@@ -14,6 +14,13 @@ namespace DistancingPeople {
 inline constexpr int kPeopleLayer = 8;
 /// A person's picture is this many world units high.
 inline constexpr float kPersonHeight = 1.6f;
+/// A pair's ring sits this far above the middle of its two people, over their heads.
+inline constexpr float kRingAbove = kPersonHeight * 0.5f + 0.45f;
+/// The ring's radius and width in world units.
+inline constexpr float kRingRadius = 0.45f;
+inline constexpr float kRingWidth = 0.16f;
+/// Half the height of the park in world units (the camera's orthographic size): room for a crowd.
+inline constexpr float kFieldHalfHeight = 6.0f;
 
 /// A pair with its timer ring drawn in the world above the two heads.
 Template PairTemplate();

@@ -2,43 +2,49 @@
 // whose ring runs down while they are too close. The player carries people apart and masks them
 // with a double tap. The manager adds people at growing intervals and ends the round when a ring
 // runs out; this file lays the scene out and wires it.
-#include <charconv>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "content/art_library.hpp"
 #include "content/scenes/distancing_people.hpp"
+#include "content/scenes/ring_spreader.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/scenes/ui_kit.hpp"
 #include "content/sounds/sound_bank.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/physics_2d.hpp"
-#include "engine/platform/report.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/view_cover.hpp"
 #include "engine/scene/bind.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/distancing/look_towards.hpp"
 #include "game/distancing/manager.hpp"
 #include "game/distancing/timer_game.hpp"
 #include "game/shell/actions.hpp"
+#include "game/shell/pause_menu.hpp"
+#include "game/shell/round_result.hpp"
 #include "korvelutils/values/labeled_text.hpp"
 
 namespace Scenes {
 
 namespace {
 
+using DistancingPeople::kFieldHalfHeight;
+
 constexpr float kPixelsPerUnit = 72.0f;
-// Where people come in; the manager never draws the last entry.
-constexpr Vector3 kSpawns[] = {{-7.0f, 3.0f, 0}, {7.0f, 3.0f, 0}, {0, 3.6f, 0}, {0, -1.8f, 0}};
-constexpr Vector3 kFirstPeople[] = {{-4.5f, 2.4f, 0}, {4.6f, 1.6f, 0}, {-0.4f, -1.2f, 0}};
+// Where people come in; the manager never draws the last entry. The round opens with one person
+// alone, who stands still: the first pair forms only when the second arrives, and a new player has
+// seconds to find the way before the first ring runs.
+constexpr Vector3 kSpawns[] = {{-8.6f, 3.4f, 0}, {8.6f, 3.4f, 0}, {0, 4.6f, 0}, {0, -2.4f, 0}};
+constexpr Vector3 kFirstPeople[] = {{0, 1.2f, 0}};
 
 void BuildPark() {
     GameObject& back = GameObject::Create("Park");
     back.GetTransform().SetPosition({0, 0, 5});
     auto& r = back.AddComponent<SpriteRenderer>(
-        ArtLibrary::Get("backdrops/backdrop_distancing", 720, kPixelsPerUnit));
+        ArtLibrary::Get("backdrops/backdrop_distancing",
+                        static_cast<int>(2 * kFieldHalfHeight * kPixelsPerUnit), kPixelsPerUnit));
     r.sortingOrder = -10;
+    back.AddComponent<ViewCover>();  // the picture fills any screen shape
 }
 
 /// Arrows at the entrances that point into the park.
@@ -59,18 +65,18 @@ void BuildEntrance(Transform& spawn) {
 struct Hud {
     GameObject* root;
     Text* liveScore;
+    PauseMenu* pause;
 };
 
-Hud BuildHud(Manager& manager, TimerGame& clock) {
+Hud BuildHud(Manager& manager, TimerGame& clock, Actions& actions) {
     GameObject& canvas = UiKit::Canvas("HudCanvas", 1);
     GameObject& ui = GameObject::Create("InGameUI", &canvas.GetTransform());
     ui.AddComponent<RectTransform>().Stretch();
     Transform& root = ui.GetTransform();
-    GameObject& bar = UiKit::Panel(root, "HudBar", {0.5f, 0}, {0, 66}, {1280, 132}, Color{1, 1, 1, 0.82f});
-    Transform& b = bar.GetTransform();
+    Transform& b = UiKit::EdgeBar(root, "HudBar", {0.5f, 0}, 132, Color{1, 1, 1, 0.82f});
     UiKit::Picture(b, "ScoreStar", "ui/icon_star", {0, 0.5f}, {60, 0}, {70, 70});
-    UiKit::Label(b, "ScoreCaption", "Pontos", {0, 0.5f}, {170, 24}, {140, 40}, 26, Theme::Teal, true);
-    Text& live = UiKit::Label(b, "LiveScore", "0", {0, 0.5f}, {170, -16}, {160, 56}, 44, Theme::Navy, true);
+    UiKit::Label(b, "ScoreCaption", "Pontos", {0, 0.5f}, {170, 28}, {140, 40}, 26, Theme::Teal, true);
+    Text& live = UiKit::Label(b, "LiveScore", "0", {0, 0.5f}, {170, -18}, {160, 56}, 44, Theme::Navy, true);
     UiKit::Picture(b, "ClockIcon", "ui/icon_clock", {0, 0.5f}, {300, 0}, {64, 64});
     Text& clockText = UiKit::Label(b, "Clock", "Tempo: 0 s", {0, 0.5f}, {480, 0}, {260, 56}, 32, Theme::Navy,
                                    true, TextAnchor::MiddleLeft);
@@ -81,33 +87,24 @@ Hud BuildHud(Manager& manager, TimerGame& clock) {
     clock.updateTime.AddListener(Bind(&labeled, kShowFloat));
     UiKit::Label(
         b, "Hint",
-        "Arraste as pessoas para longe umas das outras.\nToque duas vezes numa pessoa para pôr a máscara.",
+        "Arraste as pessoas para longe umas das outras.\nToque duas vezes em alguém para colocar a máscara.",
         {1, 0.5f}, {-340, 0}, {640, 110}, 22, Theme::Navy, false, TextAnchor::MiddleRight);
     UiKit::SoundSwitch(root, {1, 1}, {-70, -70});
+    PauseMenu& pause = UiKit::PauseControls(root, {1, 1}, {-180, -70}, actions);
     ui.SetActive(false);  // the manager shows it on the round's first frame
     manager.MainUIelements = &ui;
     manager.LiveScoreText = &live;
-    return {&ui, &live};
+    return {&ui, &live, &pause};
 }
 
 GameObject& BuildEndScreen(Manager& manager, Actions& actions) {
     GameObject& canvas = UiKit::Canvas("EndCanvas", 10);
     GameObject& screen = UiKit::FullPanel(canvas.GetTransform(), "EndScreen", Theme::Shade);
-    GameObject& card = UiKit::Panel(screen.GetTransform(), "EndCard", {0.5f, 0.5f}, {0, 0}, {760, 520},
-                                    Theme::Cream, ArtLibrary::Get("ui/panel", 440));
-    Transform& c = card.GetTransform();
-    UiKit::Label(c, "EndTitle", "Fim de jogo", {0.5f, 1}, {0, -70}, {680, 70}, 52, Theme::Coral, true);
-    Text& score = UiKit::Label(c, "FinalScore", "Pontuação\n0", {0.5f, 0.5f}, {0, 30}, {600, 160}, 46,
+    Transform& c = UiKit::Card(screen.GetTransform(), "EndCard", UiKit::kEndCardSize).GetTransform();
+    UiKit::Label(c, "EndTitle", "Fim de jogo", {0.5f, 1}, {0, -85}, {680, 70}, 52, Theme::Coral, true);
+    Text& score = UiKit::Label(c, "FinalScore", "Pontuação\n0", {0.5f, 0.5f}, {0, 40}, {600, 160}, 52,
                                Theme::Navy, true);
-    Button& again = UiKit::TextButton(c, "PlayAgainButton", "Jogar de novo", {0.5f, 0}, {-180, 90}, {320, 90},
-                                      Theme::Teal, 32);
-    again.onClick.AddListener(Bind(&actions, &Actions::RestartGame));
-    Button& choose = UiKit::TextButton(c, "ChooseGameButton", "Outro jogo", {0.5f, 0}, {180, 90}, {320, 90},
-                                       Theme::Sun, 32);
-    choose.onClick.AddListener(Bind(&actions, &Actions::BackToMenuChoosePhase));
-    Button& menu =
-        UiKit::IconButton(c, "MainMenuButton", "ui/icon_home", {1, 1}, {-60, -60}, 80, Theme::Navy);
-    menu.onClick.AddListener(Bind(&actions, &Actions::BackToMenu));
+    UiKit::EndCardButtons(c, actions);
     screen.SetActive(false);
     manager.telaEndGame = &screen;
     manager.ScoreText = &score;
@@ -118,7 +115,7 @@ GameObject& BuildEndScreen(Manager& manager, Actions& actions) {
 
 void BuildDistancing() {
     Physics2D::IgnoreLayerCollision(DistancingPeople::kPeopleLayer, DistancingPeople::kPeopleLayer);
-    UiKit::MainCamera(Theme::Sky);
+    UiKit::MainCamera(Theme::Sky, kFieldHalfHeight);
     BuildPark();
 
     GameObject& sounds = GameObject::Create("Sounds");
@@ -131,6 +128,9 @@ void BuildDistancing() {
     auto& clock = GameObject::Create("RoundClock").AddComponent<TimerGame>();
     auto& manager = control.AddComponent<Manager>();
     manager.timerGame = &clock;
+    auto& rings = control.AddComponent<RingSpreader>();
+    rings.offset = {0, DistancingPeople::kRingAbove, 0};
+    rings.spacing = 2 * DistancingPeople::kRingRadius + DistancingPeople::kRingWidth + 0.12f;
 
     Template pair = DistancingPeople::PairTemplate();
     manager.personPrefab = DistancingPeople::PersonTemplate(pair, &maskSound);
@@ -143,19 +143,15 @@ void BuildDistancing() {
     }
     for (Vector3 p : kFirstPeople) Instantiate(manager.personPrefab, p, Quaternion::identity());
 
-    Hud hud = BuildHud(manager, clock);
-    BuildEndScreen(manager, actions);
+    Hud hud = BuildHud(manager, clock, actions);
+    GameObject& end = BuildEndScreen(manager, actions);
+    hud.pause->blockers = {&end};
     manager.PlaySound.AddListener([src = Ref<AudioSource>(&endSound)] {
         if (src) src->Play();
     });
-    // The results the run reports: the last live score (what the end screen shows) and the clock.
-    manager.PlaySound.AddListener([live = Ref<Text>(hud.liveScore), c = Ref<TimerGame>(&clock)] {
-        int score = 0;
-        if (live) {
-            const std::string& t = live->GetText();
-            std::from_chars(t.data(), t.data() + t.size(), score);
-        }
-        Report::SetScore("distancing", {{"score", score}, {"seconds", c ? c->t : 0.0f}});
+    // The round's result: the last live score (what the end screen shows) and the clock.
+    manager.PlaySound.AddListener([m = Ref<Manager>(&manager), c = Ref<TimerGame>(&clock)] {
+        if (m) RoundResults::Finish("distancing", {m->LiveScore(), c ? c->t : 0.0f});
     });
 
     GameObject& fadeCanvas = UiKit::Canvas("FadeCanvas", 100);

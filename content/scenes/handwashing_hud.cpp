@@ -41,23 +41,25 @@ KorvelUtils::LabeledText& Labeled(Text& text, std::vector<std::string> labels) {
 
 TopBar BuildTopBar(Transform& canvas, int optimalLoops) {
     TopBar t;
-    GameObject& bar = UiKit::Panel(canvas, "TopBar", kTop, {0, -45}, {1280, 90}, kBar);
-    Transform& b = bar.GetTransform();
+    Transform& b = UiKit::EdgeBar(canvas, "TopBar", kTop, 100, kBar);
+    t.row = &b;
     const Vector2 left{0, 0.5f};
     t.stepTitle = &UiKit::Label(b, "StepTitle", "", left, {215, 0}, {400, 70}, 26, Theme::Navy, true,
                                 TextAnchor::MiddleLeft);
-    UiKit::Picture(b, "ClockIcon", "ui/icon_clock", left, {445, 0}, {56, 56});
-    t.clockText = &UiKit::Label(b, "ClockText", "0 s", left, {515, 0}, {90, 60}, 30, Theme::Navy, true);
+    UiKit::Picture(b, "ClockIcon", "ui/icon_clock", left, {432, 0}, {56, 56});
+    // Read from the left and wide enough for three digits: a slow round goes past 100 s.
+    t.clockText = &UiKit::Label(b, "ClockText", "0 s", left, {515, 0}, {106, 60}, 30, Theme::Navy, true,
+                                TextAnchor::MiddleLeft);
     t.clock = &Labeled(*t.clockText, {"", " s"});
-    t.passed20Mark = &UiKit::Panel(b, "Passed20Mark", left, {625, 0}, {130, 56}, Theme::Teal);
+    t.passed20Mark = &UiKit::Panel(b, "Passed20Mark", left, {630, 0}, {120, 56}, Theme::Teal);
     UiKit::Picture(t.passed20Mark->GetTransform(), "Passed20Star", "ui/icon_star", left, {26, 0}, {40, 40});
     UiKit::Label(t.passed20Mark->GetTransform(), "Passed20Text", "20 s!", left, {82, 0}, {80, 50}, 26,
                  Theme::White, true);
     t.passed20Mark->SetActive(false);
-    Text& score = UiKit::Label(b, "ScoreText", "Pontos: 0", left, {790, 0}, {200, 60}, 28, Theme::Navy, true);
+    Text& score = UiKit::Label(b, "ScoreText", "Pontos: 0", left, {790, 0}, {190, 60}, 26, Theme::Navy, true);
     t.score = &Labeled(score, {"Pontos: "});
-    Text& loops = UiKit::Label(b, "LoopsText", "Voltas: 0 de " + std::to_string(optimalLoops), left,
-                               {1000, 0}, {240, 60}, 26, Theme::Teal, true);
+    Text& loops = UiKit::Label(b, "LoopsText", "Voltas: 0 de " + std::to_string(optimalLoops), left, {985, 0},
+                               {200, 60}, 24, Theme::Teal, true);
     t.loops = &Labeled(loops, {"Voltas: ", " de " + std::to_string(optimalLoops)});
     t.praise = &UiKit::Panel(canvas, "Praise", kTop, {0, -150}, {340, 76}, Theme::Sun);
     UiKit::Label(t.praise->GetTransform(), "PraiseText", "Muito bem!", kMiddle, {0, 0}, {320, 70}, 38,
@@ -68,9 +70,8 @@ TopBar BuildTopBar(Transform& canvas, int optimalLoops) {
 
 StepBar BuildStepBar(Transform& canvas) {
     StepBar s;
-    GameObject& bar = UiKit::Panel(canvas, "StepBar", {0.5f, 0}, {0, 65}, {1280, 130}, kBar);
-    s.area = bar.GetComponent<RectTransform>();
-    Transform& b = bar.GetTransform();
+    Transform& b = UiKit::EdgeBar(canvas, "StepBar", {0.5f, 0}, 130, kBar);
+    s.area = b.Parent()->GetGameObject().GetComponent<RectTransform>();
     GameObject& highlight = UiKit::Panel(b, "StepHighlight", {0, 0.5f}, {70, 0}, {112, 112}, Theme::Sun);
     s.highlight = highlight.GetComponent<RectTransform>();
     const auto& steps = HandWashingSteps::All();
@@ -103,49 +104,46 @@ InfoPanel BuildInfoPanel(Transform& canvas, int optimalLoops) {
                  "Faça " +
                      std::to_string(optimalLoops) +
                      " voltas em cada passo para ganhar a pontuação máxima.\n"
-                     "Lave durante pelo menos 20 segundos e depois toque em Terminar.",
+                     "Lave por pelo menos 20 segundos e depois toque em Terminar.",
                  kMiddle, {50, 20}, {720, 300}, 26, Theme::Navy, false, TextAnchor::MiddleLeft);
-    p.close =
-        &UiKit::TextButton(c, "InfoCloseButton", "Começar", {0.5f, 0}, {0, 75}, {280, 84}, Theme::Teal, 36);
-    p.back = &UiKit::TextButton(c, "BackButton", "Voltar", {0, 0}, {170, 75}, {200, 72}, Theme::Navy, 30);
+    const float y = UiKit::ButtonRowY({960, 580}, UiKit::kMinTouchPixels);
+    p.close = &UiKit::TextButton(c, "InfoCloseButton", "Começar", {0.5f, 0}, {0, y},
+                                 {280, UiKit::kMinTouchPixels}, Theme::Teal, 36);
+    p.back = &UiKit::TextButton(c, "BackButton", "Voltar", {0, 0}, {170, y}, {200, UiKit::kMinTouchPixels},
+                                Theme::Navy, 30);
     return p;
 }
 
-ResultsPanel BuildResultsPanel(Transform& canvas) {
+ResultsPanel BuildResultsPanel(Transform& canvas, Actions& actions) {
     ResultsPanel r;
-    auto [root, card] = OverlayCard(canvas, "Results", {1160, 660}, "Resultados", -55, 52);
+    auto [root, card] = OverlayCard(canvas, "Results", UiKit::kEndCardSize, "Resultados", -75, 52);
     r.root = root;
     Transform& c = *card;
 
     auto row = [&](const std::string& name, float x, float y, int size, Color color) {
-        UiKit::Label(c, "ResultName", name, kMiddle, {x - 30, y}, {380, 40}, size, color, false,
+        UiKit::Label(c, "ResultName", name, kMiddle, {x - 20, y}, {400, 40}, size, color, false,
                      TextAnchor::MiddleLeft);
         Text& v = UiKit::Label(c, "ResultValue", "0", kMiddle, {x + 210, y}, {110, 40}, size, color, true,
                                TextAnchor::MiddleRight);
         r.values.push_back(&v);
     };
     constexpr float kLeft = -290, kRight = 240;
-    UiKit::Label(c, "GoalsHeader", "Metas", kMiddle, {kLeft - 30, 210}, {380, 50}, 34, Theme::Teal, true,
+    UiKit::Label(c, "GoalsHeader", "Metas", kMiddle, {kLeft - 30, 195}, {380, 50}, 34, Theme::Teal, true,
                  TextAnchor::MiddleLeft);
-    const char* goals[] = {"Lavou durante 20 segundos", "Pontuou em todos os passos",
+    const char* goals[] = {"Lavou por 20 segundos", "Pontuou em todos os passos",
                            "Seguiu a ordem dos passos"};
-    for (int i = 0; i < 3; ++i) row(goals[i], kLeft, 160.0f - 48.0f * static_cast<float>(i), 26, Theme::Navy);
-    UiKit::Label(c, "StepsHeader", "Passos", kMiddle, {kRight - 30, 210}, {380, 50}, 34, Theme::Teal, true,
+    for (int i = 0; i < 3; ++i) row(goals[i], kLeft, 150.0f - 46.0f * static_cast<float>(i), 26, Theme::Navy);
+    UiKit::Label(c, "StepsHeader", "Passos", kMiddle, {kRight - 30, 195}, {380, 50}, 34, Theme::Teal, true,
                  TextAnchor::MiddleLeft);
     const auto& steps = HandWashingSteps::All();
     for (int i = 0; i < HandWashingSteps::kCount; ++i)
         row(std::to_string(i + 1) + ". " + steps[static_cast<std::size_t>(i)].name, kRight,
-            165.0f - 38.0f * static_cast<float>(i), 24, Theme::Navy);
-    UiKit::Panel(c, "TotalBand", kMiddle, {kLeft + 22, -60}, {520, 70},
+            150.0f - 36.0f * static_cast<float>(i), 24, Theme::Navy);
+    UiKit::Panel(c, "TotalBand", kMiddle, {kLeft + 22, -70}, {520, 70},
                  Color{Theme::Sun.r, Theme::Sun.g, Theme::Sun.b, 0.6f});
-    row("Total", kLeft, -60, 40, Theme::Navy);
+    row("Total", kLeft, -70, 40, Theme::Navy);
 
-    r.again = &UiKit::TextButton(c, "PlayAgainButton", "Jogar de novo", {0.5f, 0}, {-360, 70}, {320, 84},
-                                 Theme::Teal, 32);
-    r.mainMenu = &UiKit::TextButton(c, "MainMenuButton", "Menu principal", {0.5f, 0}, {0, 70}, {320, 84},
-                                    Theme::Navy, 32);
-    r.chooseGame = &UiKit::TextButton(c, "ChooseGameButton", "Escolher jogo", {0.5f, 0}, {360, 70}, {320, 84},
-                                      Theme::Coral, 32);
+    UiKit::EndCardButtons(c, actions);
     r.root->SetActive(false);
     return r;
 }

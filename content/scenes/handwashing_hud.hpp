@@ -7,6 +7,7 @@
 
 #include "content/scenes/handwashing_steps.hpp"
 
+class Actions;
 class Button;
 class GameObject;
 class RectTransform;
@@ -19,6 +20,7 @@ class LabeledText;
 namespace HandWashingHud {
 
 struct TopBar {
+    Transform* row = nullptr;  ///< where the bar's controls go (1280 reference pixels, centred)
     Text* stepTitle = nullptr;
     KorvelUtils::LabeledText* clock = nullptr;
     Text* clockText = nullptr;
@@ -49,10 +51,8 @@ struct ResultsPanel {
     GameObject* root = nullptr;
     /// Three goals, the nine steps and the total, in the controller's order.
     std::vector<Text*> values;
-    Button* again = nullptr;
-    Button* mainMenu = nullptr;
-    Button* chooseGame = nullptr;
 };
-ResultsPanel BuildResultsPanel(Transform& canvas);
+/// The results card with the end buttons every mini-game shares, wired to `actions`.
+ResultsPanel BuildResultsPanel(Transform& canvas, Actions& actions);
 
 }  // namespace HandWashingHud

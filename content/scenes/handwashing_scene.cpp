@@ -12,8 +12,8 @@
 #include "content/scenes/ui_kit.hpp"
 #include "content/sounds/sound_bank.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/platform/report.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/view_cover.hpp"
 #include "engine/scene/bind.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -21,7 +21,8 @@
 #include "game/handwashing/hand_washing_input.hpp"
 #include "game/handwashing/handwashing_level_controller.hpp"
 #include "game/shell/actions.hpp"
-#include "game/shell/best_score.hpp"
+#include "game/shell/pause_menu.hpp"
+#include "game/shell/round_result.hpp"
 #include "korvelutils/values/delayed_action.hpp"
 #include "korvelutils/values/integer_value.hpp"
 #include "korvelutils/values/labeled_text.hpp"
@@ -42,6 +43,7 @@ void BuildBackdrop() {
     auto& r = back.AddComponent<SpriteRenderer>(
         HandWashingSteps::WorldArt("backdrops/backdrop_handwashing", 10.0f));
     r.sortingOrder = -10;
+    back.AddComponent<ViewCover>();  // the picture fills any screen shape
 }
 
 std::string Title(int step) {
@@ -58,10 +60,12 @@ struct StepSwitch {
     Ref<RectTransform> highlight;
     Ref<Text> title;
     Ref<LabeledText> loopsText;
+    Ref<GameObject> praise;
     Ref<Controller> controller;
 
     void Enter(int i) const {
         const auto n = static_cast<std::size_t>(i);
+        if (praise) praise->SetActive(false);  // the praise was for the step being left
         for (std::size_t k = 0; k < panels.size(); ++k) panels[k]->SetActive(k == n);
         title->SetText(Title(i));
         loopsText->SetValue(loops[n]->Value());
@@ -95,10 +99,10 @@ void BuildHandWashing() {
     GameObject& canvas = UiKit::Canvas("Canvas");
     auto top = HandWashingHud::BuildTopBar(canvas.GetTransform(), controller.optimalLoops);
     auto bar = HandWashingHud::BuildStepBar(canvas.GetTransform());
-    UiKit::SoundSwitch(canvas.GetTransform(), {1, 1}, {-55, -45});
+    UiKit::SoundSwitch(*top.row, {0, 0.5f}, {1232, 0}, UiKit::kMinTouchPixels);
     GameObject& overlays = UiKit::Canvas("OverlayCanvas", 10);
     auto info = HandWashingHud::BuildInfoPanel(overlays.GetTransform(), controller.optimalLoops);
-    auto results = HandWashingHud::BuildResultsPanel(overlays.GetTransform());
+    auto results = HandWashingHud::BuildResultsPanel(overlays.GetTransform(), actions);
 
     input.invalidInputPanel = bar.area;
     controller.infoOverlay = info.root;
@@ -111,6 +115,7 @@ void BuildHandWashing() {
     steps->highlight = bar.highlight;
     steps->title = top.stepTitle;
     steps->loopsText = top.loops;
+    steps->praise = top.praise;
     steps->controller = &controller;
     for (int i = 0; i < HandWashingSteps::kCount; ++i) {
         HandWashingSteps::Panel p = HandWashingSteps::BuildPanel(i);
@@ -147,12 +152,14 @@ void BuildHandWashing() {
     bar.finish->onClick.AddListener(Bind(&controller, &Controller::OpenResultsOverlay));
     controller.onOpenResults.AddListener(play(SoundBank::EndOfRound()));
     controller.onOpenResults.AddListener([c = Ref<Controller>(&controller)] {
-        Report::SetScore("handwashing", nlohmann::json(c->intScores));
-        if (!c->intScores.empty()) BestScore::Submit("handwashing", c->intScores.back());  // the total
+        if (!c || c->intScores.empty()) return;
+        // The table's last entry is the total; the table goes along as the results show it.
+        RoundResults::Finish("handwashing",
+                             {c->intScores.back(), c->floatClock.timeElapsed, {{"table", c->intScores}}});
     });
-    results.again->onClick.AddListener(Bind(&actions, &Actions::RestartGame));
-    results.mainMenu->onClick.AddListener(Bind(&actions, &Actions::BackToMenu));
-    results.chooseGame->onClick.AddListener(Bind(&actions, &Actions::BackToMenuChoosePhase));
+    PauseMenu& pause = UiKit::PauseControls(*top.row, {0, 0.5f}, {1134, 0}, actions, UiKit::kMinTouchPixels);
+    pause.blockers = {info.root, results.root};
+    pause.disableWhilePaused = {&input};  // rubbing under the panel must not count
 
     GameObject& fadeCanvas = UiKit::Canvas("FadeCanvas", 100);
     UiKit::FadeOverlay(fadeCanvas.GetTransform());

@@ -44,6 +44,12 @@ Vector3 PointAt(const Step& s, float v) {
     return s.origin + Quaternion::AngleAxis(v, Vector3{0, 0, 1}) * s.direction;
 }
 
+/// The way the marker goes as the path value grows, at value `v` (a unit vector).
+Vector3 TangentAt(const Step& s, float v) {
+    if (s.type == Type::Linear) return s.direction.normalized();
+    return (Quaternion::AngleAxis(v + 90, Vector3{0, 0, 1}) * s.direction).normalized();
+}
+
 /// A soft line along the path with beads that grow towards the end, so the way to rub shows.
 void BuildGuide(Transform& parent, const Step& s) {
     GameObject& guide = GameObject::Create("Guide", &parent);
@@ -71,11 +77,33 @@ void BuildGuide(Transform& parent, const Step& s) {
         b.GetTransform().SetLocalScale({grow, grow, 1});
         b.AddComponent<SpriteRenderer>(bead).sortingOrder = 2;
     }
+
+    auto arrowArt = WorldArt("handwashing/path_arrow", 0.6f);
+    for (const Arrow& a : Arrows(s)) {
+        GameObject& arrow = GameObject::Create("Arrow", &guide.GetTransform());
+        arrow.GetTransform().SetPosition(a.position);
+        // The picture points along +x.
+        arrow.GetTransform().SetEulerAngles(
+            {0, 0, std::atan2(a.direction.y, a.direction.x) * Mathf::Rad2Deg});
+        arrow.AddComponent<SpriteRenderer>(arrowArt).sortingOrder = 3;
+    }
 }
 
 }  // namespace
 
 const std::array<Step, kCount>& All() { return kSteps; }
+
+std::vector<Arrow> Arrows(const Step& s) {
+    if (s.cyclic) {
+        std::vector<Arrow> out;
+        for (float f : {0.375f, 0.875f})
+            out.push_back({PointAt(s, s.length * f), TangentAt(s, s.length * f)});
+        return out;
+    }
+    // A little inside each end, so that the arrow does not sit under the marker at rest.
+    const float in = s.type == Type::Radial ? 12.0f : 0.3f;
+    return {{PointAt(s, in), -TangentAt(s, in)}, {PointAt(s, s.length - in), TangentAt(s, s.length - in)}};
+}
 
 std::shared_ptr<Sprite> WorldArt(const std::string& name, float worldHeight) {
     return ArtLibrary::Get(name, static_cast<int>(worldHeight * kPixelsPerUnit), kPixelsPerUnit);

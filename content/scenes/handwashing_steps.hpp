@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/vector.hpp"
 #include "game/handwashing/path_movement.hpp"
@@ -33,6 +34,15 @@ struct Step {
 /// The steps in their natural order.
 const std::array<Step, kCount>& All();
 
+/// An arrow drawn over a step's picture: where it sits and the way it points (a unit vector).
+struct Arrow {
+    Vector3 position;
+    Vector3 direction;
+};
+/// The arrows of a step, from its path: along a round path the way the loops count, two at each
+/// quarter; on a back-and-forth path one at each end, pointing outwards.
+std::vector<Arrow> Arrows(const Step& step);
+
 /// A picture `worldHeight` world units high, drawn at screen resolution.
 std::shared_ptr<Sprite> WorldArt(const std::string& name, float worldHeight);
 
@@ -43,7 +53,8 @@ struct Panel {
     KorvelUtils::IntegerValue* loops = nullptr;
 };
 
-/// The world panel of step `index`: its picture, its path guide, its marker and its loop count
+/// The world panel of step `index`: its picture, its path guide with its arrows ("Arrow"), its
+/// marker and its loop count
 /// (raised by the marker's finished loops). The panel starts inactive.
 Panel BuildPanel(int index);
 

@@ -1,3 +1,4 @@
+#include "content/mini_games.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/scenes/ui_kit.hpp"
 #include "content/sounds/sound_bank.hpp"
@@ -9,6 +10,25 @@
 #include "game/shell/scene_manager.hpp"
 
 namespace Scenes {
+
+Button& ChoiceCard(Transform& root, const Content::MiniGame& game, std::size_t index, std::size_t count) {
+    // However many cards there are, they share the row and stay on every screen.
+    const UiKit::Slot slot = UiKit::RowSlot(static_cast<int>(index), static_cast<int>(count), 1240, 400);
+    Button& b = UiKit::TextButton(root, game.button, "", {0.5f, 0.5f}, {slot.x, -20}, {slot.width - 40, 300},
+                                  game.color, 30);
+    Transform& bt = b.GetTransform();
+    bt.GetChild(0).GetGameObject().GetComponent<Text>()->SetText(game.caption);
+    // Above the card's raised lower edge, on one line.
+    bt.GetChild(0).GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0, 90},
+                                                                        {slot.width - 60, 50});
+    UiKit::Picture(bt, std::string(game.button) + " Picture", game.picture, {0.5f, 1.0f}, {0, -95},
+                   {170, 150});
+    auto best = BestScore::Get(game.reportKey);
+    UiKit::Label(root, std::string(game.button) + " Best",
+                 best ? "Recorde: " + std::to_string(*best) : "Ainda sem recorde", {0.5f, 0.5f},
+                 {slot.x, -215}, {slot.width - 40, 50}, 28, Theme::Navy, true);
+    return b;
+}
 
 void BuildPhaseMenu() {
     UiKit::MainCamera(Theme::Sky);
@@ -23,55 +43,23 @@ void BuildPhaseMenu() {
     auto& manager = control.AddComponent<Scene_Manager>();
     auto& actions = control.AddComponent<Actions>();
 
-    struct Choice {
-        const char* name;
-        const char* caption;
-        const char* picture;
-        const char* game;  // the report's and the save store's name for it
-        int scene;
-        Color color;
-    };
-    const Choice choices[] = {
-        {"HandWashingButton", "Lavar as mãos", "handwashing/soap_bubbles", "handwashing", 3, Theme::Teal},
-        {"SneezeButton", "Espirro e máscara", "masks/surgical_mask", "sneeze", 4, Theme::Coral},
-        {"DistancingButton", "Distanciamento", "distancing/timer_ring_icon_people", "distancing", 5,
-         Theme::Sun}};
-    // Two tutorial pages per mini-game, shown before it loads; the last page's button starts it.
-    const std::vector<std::pair<std::string, std::string>> tutorials[] = {
-        {{"Lavar as mãos", "Lave as mãos em nove passos, durante pelo menos 20 segundos."},
-         {"Como jogar", "Esfregue o ponto laranja à volta do desenho com o dedo.\nCada volta conta!"}},
-        {{"Espirro e máscara", "Quem espirra sem proteção deixa germes no chão."},
-         {"Como jogar",
-          "Toque em quem vai espirrar para o ajudar,\nou arraste uma máscara até à cara da pessoa."}},
-        {{"Distanciamento", "Quando as pessoas ficam perto demais, o relógio do par corre."},
-         {"Como jogar",
-          "Arraste as pessoas para longe umas das outras.\nToque duas vezes para pôr a máscara."}}};
-    float x = -400;
-    std::vector<Button*> buttons;
-    for (const Choice& c : choices) {
-        Button& b = UiKit::TextButton(root, c.name, "", {0.5f, 0.5f}, {x, -20}, {360, 300}, c.color, 34);
-        buttons.push_back(&b);
-        Transform& bt = b.GetTransform();
-        bt.GetChild(0).GetGameObject().GetComponent<Text>()->SetText(c.caption);
-        bt.GetChild(0).GetGameObject().GetComponent<RectTransform>()->Place({0.5f, 0.0f}, {0, 60}, {340, 80});
-        UiKit::Picture(bt, std::string(c.name) + " Picture", c.picture, {0.5f, 1.0f}, {0, -95}, {170, 150});
-        auto best = BestScore::Get(c.game);
-        UiKit::Label(root, std::string(c.name) + " Best",
-                     best ? "Recorde: " + std::to_string(*best) : "Ainda sem recorde", {0.5f, 0.5f},
-                     {x, -215}, {360, 50}, 28, Theme::Navy, true);
-        x += 400;
-    }
+    // The cards first, their tutorials after the other controls so that they draw over them.
+    std::vector<Button*> cards;
+    const auto games = Content::MiniGames();
+    for (std::size_t i = 0; i < games.size(); ++i)
+        cards.push_back(&ChoiceCard(root, games[i], i, games.size()));
     Button& back =
         UiKit::IconButton(root, "BackButton", "ui/icon_back", {0.0f, 0.0f}, {80, 80}, 104, Theme::Navy);
     back.onClick.AddListener(Bind(&actions, &Actions::BackToMenu));
     UiKit::SoundSwitch(root);
-    // Made after the buttons so that they draw over them.
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const Choice& c = choices[i];
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const Content::MiniGame& g = games[i];
+        std::vector<std::pair<std::string, std::string>> pages;
+        for (const Content::TutorialPage& page : g.tutorial) pages.emplace_back(page.title, page.text);
         GameObject& tutorial =
-            UiKit::TutorialPages(root, std::string(c.name) + " Tutorial", tutorials[i], c.color,
-                                 Bind(&manager, &Scene_Manager::Load_level, c.scene));
-        buttons[i]->onClick.AddListener([t = Ref<GameObject>(&tutorial)] {
+            UiKit::TutorialPages(root, std::string(g.button) + " Tutorial", pages, g.color,
+                                 Bind(&manager, &Scene_Manager::Load_level, Content::SceneIndexOf(g)));
+        cards[i]->onClick.AddListener([t = Ref<GameObject>(&tutorial)] {
             if (!t) return;
             t->SetActive(true);
             t->GetTransform().GetChild(0).GetChild(0).GetGameObject().SetActive(true);  // from its first page

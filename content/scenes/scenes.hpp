@@ -1,11 +1,21 @@
 #pragma once
 // Scene builders, one per scene of the build list.
+#include <cstddef>
 #include <string>
+
+class Button;
+class Transform;
+namespace Content {
+struct MiniGame;
+}
 
 namespace Scenes {
 void BuildSplash();
 void BuildMainMenu();
 void BuildPhaseMenu();
+/// The mini-game choice's card for `game`, the `index`-th of `count` in a row: a button with its
+/// caption and picture, and its best score below. Returns the button.
+Button& ChoiceCard(Transform& root, const Content::MiniGame& game, std::size_t index, std::size_t count);
 void BuildHandWashing();
 void BuildSneezeMask();
 void BuildDistancing();

@@ -27,18 +27,16 @@ TopBar BuildTopBar(Transform& canvas) {
     return {&counter, &clock, &hint};
 }
 
-EndPanel BuildEndPanel(Transform& canvas) {
+EndPanel BuildEndPanel(Transform& canvas, Actions& actions) {
     GameObject& shade = UiKit::FullPanel(canvas, "EndPanel", Theme::Shade);  // catches the pointer
-    GameObject& card = UiKit::Panel(shade.GetTransform(), "EndCard", {0.5f, 0.5f}, {0, 0}, {780, 560},
-                                    Theme::Cream, ArtLibrary::Get("ui/panel", 440));
-    Transform& c = card.GetTransform();
-    UiKit::Label(c, "EndTitle", "Fim de jogo", {0.5f, 1}, {0, -68}, {700, 70}, 52, Theme::Navy, true);
-    UiKit::Label(c, "EndSubtitle", "A infecção se espalhou!", {0.5f, 1}, {0, -124}, {700, 44}, 30,
+    Transform& c = UiKit::Card(shade.GetTransform(), "EndCard", UiKit::kEndCardSize).GetTransform();
+    UiKit::Label(c, "EndTitle", "Fim de jogo", {0.5f, 1}, {0, -85}, {700, 70}, 52, Theme::Navy, true);
+    UiKit::Label(c, "EndSubtitle", "A infecção se espalhou!", {0.5f, 1}, {0, -145}, {700, 44}, 30,
                  Theme::Coral, true);
 
-    EndPanel panel{&shade, {}, {}, nullptr, nullptr};
+    EndPanel panel{&shade, {}, {}};
     const char* rows[] = {"ScoreTime", "ScoreAvoided", "ScoreProtected"};
-    float y = 70;
+    float y = 60;
     for (const char* row : rows) {
         panel.names.push_back(&UiKit::Label(c, std::string(row) + "Name", "", {0.5f, 0.5f}, {-90, y},
                                             {440, 50}, 32, Theme::Navy, false, TextAnchor::MiddleLeft));
@@ -54,10 +52,7 @@ EndPanel BuildEndPanel(Transform& canvas) {
     panel.points.push_back(&UiKit::Label(c, "ScoreTotalPoints", "", {0.5f, 0.5f}, {250, y - 4}, {140, 54}, 40,
                                          Theme::Coral, true, TextAnchor::MiddleRight));
 
-    panel.again = &UiKit::TextButton(c, "PlayAgainButton", "Jogar de novo", {0.5f, 0}, {-175, 70}, {320, 84},
-                                     Theme::Teal, 30);
-    panel.menu = &UiKit::TextButton(c, "MenuButton", "Voltar ao menu", {0.5f, 0}, {175, 70}, {320, 84},
-                                    Theme::Coral, 30);
+    UiKit::EndCardButtons(c, actions);
     shade.SetActive(false);
     return panel;
 }

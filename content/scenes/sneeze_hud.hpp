@@ -7,6 +7,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 
+class Actions;
+
 namespace SneezeHud {
 
 struct TopBar {
@@ -23,10 +25,9 @@ struct EndPanel {
     std::vector<Text*> points;
     /// Names: time, avoided, protected.
     std::vector<Text*> names;
-    Button* again;
-    Button* menu;
 };
-/// The end panel, built hidden: a card with the title, the score table and two buttons.
-EndPanel BuildEndPanel(Transform& canvas);
+/// The end panel, built hidden: a card with the title, the score table and the end buttons every
+/// mini-game shares, wired to `actions`.
+EndPanel BuildEndPanel(Transform& canvas, Actions& actions);
 
 }  // namespace SneezeHud

@@ -1,11 +1,13 @@
 #include "content/scenes/sneeze_people.hpp"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "content/art_library.hpp"
 #include "content/scenes/flag_watcher.hpp"
+#include "content/scenes/ui_kit.hpp"
 #include "content/sounds/sound_bank.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -31,6 +33,8 @@ using SpritePtr = std::shared_ptr<Sprite>;
 constexpr int kRaster = 240;
 constexpr float kPixelsPerUnit = kRaster / kHeight;
 constexpr int kPictureOrder = 10;
+// Seconds of one pulse of the about-to-sneeze alert.
+constexpr float kAlertPulse = 0.5f;
 
 SpritePtr PersonArt(const std::string& name) {
     return ArtLibrary::Get("people/" + name, kRaster, kPixelsPerUnit);
@@ -54,6 +58,8 @@ struct PersonKit {
                                   PersonArt("mask_overlay_worn")};
     SpritePtr cover = PersonArt("tissue_cover_overlay");
     SpritePtr badge = ArtLibrary::Get("sneeze/germ_badge", 64, 180);
+    SpritePtr glow = ArtLibrary::Get("sneeze/sneeze_glow", kRaster, kPixelsPerUnit);
+    SpritePtr bubble = ArtLibrary::Get("sneeze/sneeze_alert", 84, 120);
     Template area;
     int made = 0;
 };
@@ -77,10 +83,18 @@ AnimationClip Still(std::string name, std::function<void(float)> show, bool loop
     return clip;
 }
 
-void BuildAnimator(Animator& anim, SneezerAction& sa, SpriteRenderer& picture, const Looks& looks) {
+/// `alert` shows while the Prepare state plays and pulses there, so that someone about to sneeze
+/// stands out at a glance in a crowd; every other state hides it.
+void BuildAnimator(Animator& anim, SneezerAction& sa, SpriteRenderer& picture, const Looks& looks,
+                   GameObject& alert) {
     Ref<SpriteRenderer> pic(&picture);
-    auto show = [pic](SpritePtr s) {
-        return [pic, s](float) {
+    Ref<GameObject> warn(&alert);
+    auto calm = [warn] {
+        if (warn && warn->ActiveSelf()) warn->SetActive(false);
+    };
+    auto show = [pic, calm](SpritePtr s) {
+        return [pic, s, calm](float) {
+            calm();
             if (pic) pic->SetSprite(s);
         };
     };
@@ -90,19 +104,30 @@ void BuildAnimator(Animator& anim, SneezerAction& sa, SpriteRenderer& picture, c
     anim.AddState("Idle", Still("Idle", show(looks.idle)));
 
     AnimationClip walk{"Walk", 0.6f, true, {}, {}};
-    walk.AddTrack(AnimationCurve::Linear(0, 0, 0.6f, 2), [pic, a = looks.stepA, b = looks.stepB](float v) {
-        if (pic) pic->SetSprite(v < 1 ? a : b);
-    });
+    walk.AddTrack(AnimationCurve::Linear(0, 0, 0.6f, 2),
+                  [pic, calm, a = looks.stepA, b = looks.stepB](float v) {
+                      calm();
+                      if (pic) pic->SetSprite(v < 1 ? a : b);
+                  });
     walk.AddEvent(0.0f, "PlayAudioList", Bind(&sa, &SneezerAction::PlayAudioList));
     walk.AddEvent(0.3f, "PlayAudioList", Bind(&sa, &SneezerAction::PlayAudioList));
     anim.AddState("Walk", std::move(walk));
-    anim.AddState("Prepare", Still("Prepare", show(looks.prepare)));
+    AnimationClip prepare{"Prepare", kAlertPulse, true, {}, {}};
+    prepare.AddTrack(AnimationCurve::Linear(0, 0, kAlertPulse, 1), [pic, warn, s = looks.prepare](float v) {
+        if (pic) pic->SetSprite(s);
+        if (!warn) return;
+        if (!warn->ActiveSelf()) warn->SetActive(true);
+        const float grow = 1.0f + 0.12f * std::sin(v * 6.2831853f);
+        warn->GetTransform().SetLocalScale({grow, grow, 1});
+    });
+    anim.AddState("Prepare", std::move(prepare));
 
     // An open sneeze sprays; under a mask or behind the tissue it is muffled.
     Ref<SneezerAction> who(&sa);
     AnimationClip sneeze = Still(
         "Sneeze",
-        [pic, who, open = looks.sneeze, muffled = looks.muffled](float) {
+        [pic, who, calm, open = looks.sneeze, muffled = looks.muffled](float) {
+            calm();
             if (!pic || !who) return;
             const bool covered = who->HasMask() || (who->coverObj && who->coverObj->ActiveSelf());
             pic->SetSprite(covered ? muffled : open);
@@ -179,7 +204,8 @@ GameObject& BuildPerson(PersonKit& kit) {
     // reaches the person and not the area's trigger.
     GameObject& hit = Child("Body", root.GetTransform(), {0, 0, -0.1f});
     hit.SetTag("People");
-    hit.AddComponent<BoxCollider2D>().size = {0.8f, 1.5f};
+    // No narrower than a fingertip.
+    hit.AddComponent<BoxCollider2D>().size = {UiKit::MinTouchWorld(kFieldHalfHeight), 1.5f};
 
     GameObject& picture = Child("Picture", root.GetTransform());
     auto& pic = Picture(picture, looks.idle, kPictureOrder);
@@ -193,6 +219,12 @@ GameObject& BuildPerson(PersonKit& kit) {
     GameObject& badge = Child("GermBadge", root.GetTransform(), {0.42f, 0.72f, 0});
     Picture(badge, kit.badge, kPictureOrder + 4);
     badge.SetActive(false);
+    // About to sneeze: a halo behind the person and a bubble over the head.
+    GameObject& alert = Child("SneezeAlert", root.GetTransform());
+    Picture(Child("Glow", alert.GetTransform(), {0, 0, 0.05f}), kit.glow, kPictureOrder - 1);
+    Picture(Child("Bubble", alert.GetTransform(), {0.05f, kHeight * 0.5f + 0.3f, 0}), kit.bubble,
+            kPictureOrder + 6);
+    alert.SetActive(false);
 
     GameObject& sprayObj = Child("Spray", root.GetTransform(), {0, 0.2f, 0});
     auto& particles = sprayObj.AddComponent<ParticleSystem>();
@@ -211,7 +243,7 @@ GameObject& BuildPerson(PersonKit& kit) {
     sa.maskObj = &mask;
     sa.coverObj = &cover;
     sa.areaPrefab = kit.area;
-    BuildAnimator(anim, sa, pic, looks);
+    BuildAnimator(anim, sa, pic, looks, alert);
     BuildSounds(root, sa, spray, mask, variant);
 
     auto& look = root.AddComponent<FlagWatcher>();

@@ -11,11 +11,12 @@
 #include "content/sounds/sound_bank.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/box_collider_2d.hpp"
-#include "engine/platform/report.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/view_cover.hpp"
 #include "engine/scene/bind.hpp"
 #include "game/shell/actions.hpp"
-#include "game/shell/best_score.hpp"
+#include "game/shell/pause_menu.hpp"
+#include "game/shell/round_result.hpp"
 #include "game/shell/ui_object_selector.hpp"
 #include "game/sneeze/controller.hpp"
 #include "game/sneeze/mask_drag_handler.hpp"
@@ -45,6 +46,7 @@ void BuildBackdrop() {
     back.GetTransform().SetPosition({0, 0, 5});
     back.AddComponent<SpriteRenderer>(ArtLibrary::Get("backdrops/backdrop_sneeze", 720, 72)).sortingOrder =
         -100;
+    back.AddComponent<ViewCover>();  // the picture fills any screen shape
 }
 
 /// A waypoint with its floor marker at the feet of a person standing there. The marker is drawn at
@@ -86,7 +88,9 @@ void BuildTray() {
     tray.AddComponent<SpriteRenderer>(ArtLibrary::Get("masks/mask_tray", 160, 120)).sortingOrder = 20;
     auto& sfx = tray.AddComponent<AudioSource>();
     auto maskArt = ArtLibrary::Get("masks/surgical_mask", 112, 230);
-    const float xs[] = {-1.15f, 0.0f, 1.15f};
+    // Each mask is picked up on a box a fingertip wide, and the boxes do not overlap.
+    const float touch = UiKit::MinTouchWorld(SneezePeople::kFieldHalfHeight);
+    const float xs[] = {-1.05f * touch, 0.0f, 1.05f * touch};
     for (int i = 0; i < 3; ++i) {
         GameObject& go = GameObject::Create("TrayMask" + std::to_string(i + 1), &tray.GetTransform());
         go.GetTransform().SetLocalPosition({xs[i], 0.0f, 0});
@@ -98,7 +102,7 @@ void BuildTray() {
         r.sortingOrder = 30;
         auto& box = go.AddComponent<BoxCollider2D>();
         box.isTrigger = true;
-        box.size = {1.0f, 0.8f};
+        box.size = {touch, touch};
         box.offset = {0, 0.16f};
         auto& mask = go.AddComponent<MaskDragHandler>();
         mask.sprite = &r;
@@ -108,13 +112,12 @@ void BuildTray() {
     }
 }
 
-/// What the end panel reports when it opens: the counts and the table as it reads.
+/// What the end panel shows besides the score and the time: the counts and the table as it reads.
 nlohmann::json ScoreReport(const SneezeCounterMGMT& counter) {
     nlohmann::json points = nlohmann::json::array(), names = nlohmann::json::array();
     for (const auto& t : counter.child) points.push_back(t->GetText());
     for (const auto& t : counter.nchild) names.push_back(t->GetText());
-    return {{"seconds", counter.timeCount},
-            {"avoided", counter.sneezeCount},
+    return {{"avoided", counter.sneezeCount},
             {"protected", counter.protectedCount},
             {"points", points},
             {"names", names}};
@@ -123,18 +126,19 @@ nlohmann::json ScoreReport(const SneezeCounterMGMT& counter) {
 }  // namespace
 
 void BuildSneezeMask() {
-    UiKit::MainCamera(Theme::Sky);
+    UiKit::MainCamera(Theme::Sky, SneezePeople::kFieldHalfHeight);
     BuildBackdrop();
     BuildSpawner();
     BuildTray();
 
+    GameObject& control = GameObject::Create("GameControl");
+    auto& actions = control.AddComponent<Actions>();
     GameObject& canvas = UiKit::Canvas("Canvas");
     SneezeHud::TopBar top = SneezeHud::BuildTopBar(canvas.GetTransform());
     GameObject& endCanvas = UiKit::Canvas("EndCanvas", 50);
-    SneezeHud::EndPanel end = SneezeHud::BuildEndPanel(endCanvas.GetTransform());
+    SneezeHud::EndPanel end = SneezeHud::BuildEndPanel(endCanvas.GetTransform(), actions);
+    UiKit::PauseControls(canvas.GetTransform(), {1, 1}, {-180, -70}, actions).blockers = {end.root};
 
-    GameObject& control = GameObject::Create("GameControl");
-    auto& actions = control.AddComponent<Actions>();
     auto& sfx = control.AddComponent<AudioSource>();
     auto& counter = control.AddComponent<SneezeCounterMGMT>();
     counter.textRef = top.counter;
@@ -172,24 +176,13 @@ void BuildSneezeMask() {
     onOpen.gameEvent.AddListener(Bind(&counter, &SneezeCounterMGMT::StopClock));
     onOpen.gameEvent.AddListener(Bind(&counter, &SneezeCounterMGMT::SetNumberColumn));
     onOpen.gameEvent.AddListener([c = Ref<SneezeCounterMGMT>(&counter)] {
-        if (!c) return;
-        nlohmann::json report = ScoreReport(*c);
-        Report::SetScore("sneeze", report);
-        // The table's last row is the total.
-        const auto& points = report["points"];
-        if (!points.empty()) {
-            char* end = nullptr;
-            const std::string total = points.back().get<std::string>();
-            long value = std::strtol(total.c_str(), &end, 10);
-            if (end != total.c_str()) BestScore::Submit("sneeze", static_cast<int>(value));
-        }
+        if (c)
+            RoundResults::Finish("sneeze", {c->Total(), static_cast<float>(c->timeCount), ScoreReport(*c)});
     });
     onOpen.gameEvent.AddListener([s = Ref<AudioSource>(&sfx), clip = SoundBank::EndOfRound()] {
         if (s) s->PlayOneShot(clip, 0.8f);
     });
     opened.voidEvents.push_back(std::move(onOpen));
-    end.again->onClick.AddListener(Bind(&actions, &Actions::RestartGame));
-    end.menu->onClick.AddListener(Bind(&actions, &Actions::BackToMenuChoosePhase));
 
     GameObject& fadeCanvas = UiKit::Canvas("FadeCanvas", 100);
     UiKit::FadeOverlay(fadeCanvas.GetTransform());

@@ -3,6 +3,7 @@
 #include "engine/scene/bind.hpp"
 #include "game/shell/fps_cap.hpp"
 #include "game/shell/scene_loader.hpp"
+#include "game/shell/scene_names.hpp"
 #include "game/shell/splash_screen.hpp"
 #include "korvelutils/values/delayed_event.hpp"
 #include "korvelutils/values/mouse_events.hpp"
@@ -16,15 +17,15 @@ void BuildSplash() {
     Transform& root = canvas.GetTransform();
     UiKit::FullPanel(root, "Background", Theme::Cream);
 
-    GameObject& logo = UiKit::Panel(root, "GameLogo", {0.5f, 0.5f}, {0, 0}, {1560, 720}, Theme::White);
+    GameObject& logo = UiKit::FullPanel(root, "GameLogo", Theme::White);
     UiKit::Backdrop(logo.GetTransform(), "backdrops/menu_background");
     UiKit::Picture(logo.GetTransform(), "LogoPicture", "splash/logo", {0.5f, 0.5f}, {0, 90}, {360, 360});
     UiKit::Label(logo.GetTransform(), "Title", "Hora da Higiene", {0.5f, 0.5f}, {0, -160}, {1000, 110}, 80,
                  Theme::Navy, true);
-    UiKit::Label(logo.GetTransform(), "Subtitle", "Aprender a cuidar de si e dos outros", {0.5f, 0.5f},
+    UiKit::Label(logo.GetTransform(), "Subtitle", "Aprenda a cuidar de você e dos outros", {0.5f, 0.5f},
                  {0, -240}, {1000, 60}, 32, Theme::Teal);
 
-    GameObject& studio = UiKit::Panel(root, "StudioLogo", {0.5f, 0.5f}, {0, 0}, {1560, 720}, Theme::Cream);
+    GameObject& studio = UiKit::FullPanel(root, "StudioLogo", Theme::Cream);
     UiKit::Picture(studio.GetTransform(), "StudioEmblem", "splash/studio_emblem", {0.5f, 0.5f}, {0, 60},
                    {340, 340});
     UiKit::Label(studio.GetTransform(), "Studio", "Korvel Estúdio", {0.5f, 0.5f}, {0, -190}, {900, 100}, 56,
@@ -41,13 +42,13 @@ void BuildSplash() {
     next.startCounting = true;
     next.delay = 4.2f;
     next.action.AddListener([ref = Ref<KorvelUtils::SceneLoader>(&loader)] {
-        if (ref) ref->LoadScene(std::string("MenuScene"));
+        if (ref) ref->LoadScene(std::string(SceneNames::kMainMenu));
     });
     // A tap anywhere skips the splash.
     auto& taps = flow.AddComponent<KorvelUtils::MouseEvents>();
     taps.buttonEvents.resize(1);
     taps.buttonEvents[0].onButtonUp.AddListener([ref = Ref<KorvelUtils::SceneLoader>(&loader)](Vector3) {
-        if (ref) ref->LoadScene(std::string("MenuScene"));
+        if (ref) ref->LoadScene(std::string(SceneNames::kMainMenu));
     });
 }
 

@@ -1,12 +1,16 @@
 #include "content/scenes/ui_kit.hpp"
 
+#include <algorithm>
+
 #include "content/scenes/theme_palette.hpp"
 
 #include "content/art_library.hpp"
 #include "content/sounds/sound_bank.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "game/audio/audio_source_pool.hpp"
+#include "game/shell/actions.hpp"
 #include "game/shell/audio_manager.hpp"
+#include "game/shell/pause_menu.hpp"
 #include "game/shell/platform_events.hpp"
 #include "game/shell/scene_loader.hpp"
 #include "game/shell/ui_list.hpp"
@@ -26,6 +30,8 @@ GameObject& MainCamera(Color background, float orthographicSize) {
     auto& cam = go.AddComponent<Camera>();
     cam.orthographic = true;
     cam.orthographicSize = orthographicSize;
+    // Scenes are laid out for 16:9; a narrower screen shows more sky and floor rather than less play.
+    cam.minimumHalfWidth = orthographicSize * 16.0f / 9.0f;
     cam.backgroundColor = background;
     ThemePalette::Define(go);
     return go;
@@ -109,9 +115,10 @@ Button& IconButton(Transform& parent, std::string name, const std::string& icon,
 }
 
 GameObject& Backdrop(Transform& canvas, const std::string& picture) {
-    GameObject& go = Panel(canvas, "Backdrop", {0.5f, 0.5f}, {0, 0}, {1560, 720}, Theme::White,
-                           ArtLibrary::Get(picture, 720));
-    go.GetComponent<Image>()->raycastTarget = false;
+    GameObject& go = FullPanel(canvas, "Backdrop", Theme::White, ArtLibrary::Get(picture, 720));
+    auto* img = go.GetComponent<Image>();
+    img->coverRect = true;
+    img->raycastTarget = false;
     return go;
 }
 
@@ -125,8 +132,9 @@ GameObject& Picture(Transform& parent, std::string name, const std::string& pict
     return go;
 }
 
-GameObject& SoundSwitch(Transform& canvas, Vector2 anchor, Vector2 position) {
-    Button& b = IconButton(canvas, "SoundButton", "ui/icon_sound_on", anchor, position, 96, Theme::Navy);
+GameObject& SoundSwitch(Transform& canvas, Vector2 anchor, Vector2 position, float diameter) {
+    Button& b =
+        IconButton(canvas, "SoundButton", "ui/icon_sound_on", anchor, position, diameter, Theme::Navy);
     GameObject& go = b.GetGameObject();
     auto& sw = go.AddComponent<AudioManager>();
     sw.buttomImg = go.GetTransform().GetChild(0).GetGameObject().GetComponent<Image>();
@@ -167,8 +175,9 @@ GameObject& TutorialPages(Transform& canvas, std::string name,
         page.SetActive(i == 0);
         list.goList.push_back(&page);
     }
-    Button& next = TextButton(card.GetTransform(), "TutorialNextButton", "Próximo", {0.5f, 0.0f}, {0, 80},
-                              {300, 84}, color, 34);
+    Button& next =
+        TextButton(card.GetTransform(), "TutorialNextButton", "Próximo", {0.5f, 0.0f},
+                   {0, ButtonRowY({900, 520}, kMinTouchPixels)}, {300, kMinTouchPixels}, color, 34);
     next.onClick.AddListener(Bind(&list, &UIList::GotoNextUI));
     list.StartGame.AddListener([o = Ref<GameObject>(&overlay)] {
         if (o) o->SetActive(false);
@@ -176,6 +185,74 @@ GameObject& TutorialPages(Transform& canvas, std::string name,
     list.StartGame.AddListener(std::move(onDone));
     overlay.SetActive(false);
     return overlay;
+}
+
+Frame CardFrame(Vector2 size) {
+    // The picture is 640 x 440 with its inner line 28 pixels in and 4 wide, and a shadow below.
+    return {size.x * 30.0f / 640.0f, size.y * 40.0f / 440.0f, size.y * 30.0f / 440.0f};
+}
+
+GameObject& Card(Transform& parent, std::string name, Vector2 size, Vector2 position) {
+    return Panel(parent, std::move(name), {0.5f, 0.5f}, position, size, Theme::Cream,
+                 ArtLibrary::Get("ui/panel", static_cast<int>(size.y)));
+}
+
+float ButtonRowY(Vector2 cardSize, float height) { return CardFrame(cardSize).bottom + height / 2 + 14; }
+
+Transform& EdgeBar(Transform& canvas, std::string name, Vector2 edge, float height, Color color) {
+    GameObject& bar = Panel(canvas, name, edge, {0, 0}, {0, height}, color);
+    auto* rt = bar.GetComponent<RectTransform>();
+    rt->anchorMin = {0, edge.y};
+    rt->anchorMax = {1, edge.y};
+    rt->pivot = {0.5f, edge.y};
+    GameObject& row = GameObject::Create(name + "Row", &bar.GetTransform());
+    row.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {1280, height});
+    return row.GetTransform();
+}
+
+Slot RowSlot(int index, int count, float width, float widest) {
+    const float w = count > 0 ? std::min(widest, width / static_cast<float>(count)) : widest;
+    return {(static_cast<float>(index) - static_cast<float>(count - 1) / 2.0f) * w, w};
+}
+
+EndButtons EndCardButtons(Transform& card, Actions& actions) {
+    constexpr Vector2 size{300, kMinTouchPixels};
+    const float y = ButtonRowY(kEndCardSize, size.y);
+    EndButtons b;
+    b.again =
+        &TextButton(card, "PlayAgainButton", "Jogar de novo", {0.5f, 0}, {-340, y}, size, Theme::Teal, 30);
+    b.chooseGame =
+        &TextButton(card, "ChooseGameButton", "Escolher jogo", {0.5f, 0}, {0, y}, size, Theme::Coral, 30);
+    b.mainMenu =
+        &TextButton(card, "MainMenuButton", "Menu principal", {0.5f, 0}, {340, y}, size, Theme::Navy, 30);
+    b.again->onClick.AddListener(Bind(&actions, &Actions::RestartGame));
+    b.chooseGame->onClick.AddListener(Bind(&actions, &Actions::BackToMenuChoosePhase));
+    b.mainMenu->onClick.AddListener(Bind(&actions, &Actions::BackToMenu));
+    return b;
+}
+
+PauseMenu& PauseControls(Transform& parent, Vector2 anchor, Vector2 position, Actions& actions,
+                         float diameter) {
+    GameObject& canvas = Canvas("PauseCanvas", 60);
+    auto& menu = canvas.AddComponent<PauseMenu>();
+    GameObject& shade = FullPanel(canvas.GetTransform(), "PausePanel", Theme::Shade);  // catches the pointer
+    constexpr Vector2 cardSize{660, 380};
+    Transform& card = Card(shade.GetTransform(), "PauseCard", cardSize).GetTransform();
+    Label(card, "PauseTitle", "Jogo pausado", {0.5f, 1}, {0, -100}, {560, 70}, 50, Theme::Navy, true);
+    constexpr Vector2 button{270, kMinTouchPixels};
+    const float y = ButtonRowY(cardSize, button.y);
+    Button& resume =
+        TextButton(card, "ContinueButton", "Continuar", {0.5f, 0}, {-150, y}, button, Theme::Teal, 32);
+    resume.onClick.AddListener(Bind(&menu, &PauseMenu::Resume));
+    Button& leave = TextButton(card, "PauseChooseGameButton", "Escolher jogo", {0.5f, 0}, {150, y}, button,
+                               Theme::Coral, 32);
+    leave.onClick.AddListener(Bind(&actions, &Actions::BackToMenuChoosePhase));
+    menu.panel = &shade;
+    shade.SetActive(false);
+    Button& pause =
+        IconButton(parent, "PauseButton", "ui/icon_pause", anchor, position, diameter, Theme::Navy);
+    pause.onClick.AddListener(Bind(&menu, &PauseMenu::Pause));
+    return menu;
 }
 
 GameObject& Music(const std::shared_ptr<AudioClip>& clip, float volume) {

@@ -3,6 +3,7 @@
 // holds the first value and from the last key on exactly the last value.
 #include <vector>
 
+/// One key of an AnimationCurve: a time, a value and the tangents and weights on either side.
 struct Keyframe {
     float time = 0;
     float value = 0;
@@ -19,6 +20,7 @@ struct Keyframe {
     constexpr bool operator==(const Keyframe&) const = default;
 };
 
+/// Keyframes with in and out tangents, evaluated at a time.
 class AnimationCurve {
   public:
     AnimationCurve() = default;

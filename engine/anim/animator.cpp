@@ -143,7 +143,8 @@ void Animator::Advance(float dt) {
     auto fire = [&](float lo, float hi, bool incl) {
         for (const auto& e : clip.events) {
             if (!(incl ? e.time >= lo : e.time > lo) || e.time > hi || !e.call) continue;
-            Engine::Current().Guard(this, ("animation event " + e.name).c_str(), e.call);
+            const std::string hook = e.hook.empty() ? "animation event " + e.name : std::string();
+            Engine::Current().Guard(this, e.hook.empty() ? hook.c_str() : e.hook.c_str(), e.call);
             if (current_ != state || !IsActiveAndEnabled()) return false;
         }
         return true;

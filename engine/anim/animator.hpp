@@ -10,15 +10,19 @@
 #include "engine/anim/animation_curve.hpp"
 #include "engine/scene/component.hpp"
 
+/// An animation: curves that write properties and events that call operations over its length in seconds.
 struct AnimationClip {
+    /// One animated property: the curve and the setter that writes its value.
     struct Track {
         AnimationCurve curve;
         std::function<void(float)> apply;  // writes the curve's value into a property
     };
+    /// An animation event: the operation called when playback passes its time.
     struct Event {
         float time = 0;
         std::string name;  // the operation it calls, for log lines
         std::function<void()> call;
+        std::string hook;  // "animation event <name>", made once: events fire during play
     };
     std::string name;
     float length = 1.0f;
@@ -31,19 +35,23 @@ struct AnimationClip {
         return *this;
     }
     AnimationClip& AddEvent(float t, std::string n, std::function<void()> call) {
-        events.push_back({t, std::move(n), std::move(call)});
+        std::string hook = "animation event " + n;
+        events.push_back({t, std::move(n), std::move(call), std::move(hook)});
         return *this;
     }
 };
 
+/// A state machine of clips driven by named parameters (bool, trigger, int, float).
 class Animator final : public Component {
   public:
     enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
+    /// A test of one parameter that a transition needs to pass.
     struct Condition {
         std::string parameter;
         Mode mode = Mode::If;
         float threshold = 0;
     };
+    /// A way from one state (or any state) to another, taken when all its conditions hold.
     struct Transition {
         std::string from;  // empty: from any state
         std::string to;

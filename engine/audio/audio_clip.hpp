@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+/// A mono sound held in memory as float samples at the engine's one sample rate.
 class AudioClip {
   public:
     /// Every clip, the mixer and the outputs run at this rate (samples per second).

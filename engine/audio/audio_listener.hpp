@@ -2,6 +2,7 @@
 // AudioListener: the application's global master volume. It lives for the run only; nothing
 // stores it across runs.
 
+/// The application's global master volume.
 class AudioListener {
   public:
     AudioListener() = delete;

@@ -54,6 +54,7 @@ void AudioModule::CloseDevice() {
 
 bool AudioModule::StartCapture(const std::string& path) {
     FinishCapture();
+    reportedFull_ = false;
     if (!capture_.Open(path)) {
         Log::Error("Audio: cannot write the capture file '" + path + "'");
         return false;
@@ -72,14 +73,19 @@ void AudioModule::EndFrame(float dt) {
     if (!(dt > 0.0f)) return;
     if (device_ || capture_.IsOpen()) {
         Mix(dt);
-        if (capture_.IsOpen()) capture_.Write(mix_);
+        if (capture_.IsOpen() && !capture_.Write(mix_) && capture_.Full() && !reportedFull_) {
+            reportedFull_ = true;
+            Log::Error("Audio: the capture is as long as a WAV file can be (" +
+                       std::to_string(WavWriter::kMaxSamples / AudioClip::kSampleRate) +
+                       " s); the rest of the sound is not written");
+        }
         if (device_) Queue();
     } else {
         mix_.clear();
     }
-    // A copy: no hook runs while clocks move, but the registry must not change under the loop.
-    const std::vector<AudioSource*> sources = AudioSource::Live();
-    for (AudioSource* s : sources) s->Advance(dt);
+    // No hook runs while clocks move; walked by index all the same, so the registry could grow.
+    const std::vector<AudioSource*>& sources = AudioSource::Live();
+    for (std::size_t i = 0; i < sources.size(); ++i) sources[i]->Advance(dt);
 }
 
 void AudioModule::Mix(float dt) {

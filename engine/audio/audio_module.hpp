@@ -10,6 +10,9 @@
 #include "engine/audio/wav_file.hpp"
 #include "engine/scene/engine_module.hpp"
 
+/// At the end of every frame it mixes the live sources (own clip, one-shots on top, volume, pitch, master
+/// volume) into the frame's samples, sends them to the sound device and to the capture file when those are
+/// open, then moves every source's clock on.
 class AudioModule final : public EngineModule {
   public:
     AudioModule() = default;
@@ -26,7 +29,9 @@ class AudioModule final : public EngineModule {
     /// Starts writing the mix to a WAV file (mono, 16-bit, AudioClip::kSampleRate); false, with a
     /// log line, when the file cannot be created. A capture already running is finished first.
     bool StartCapture(const std::string& path);
-    /// Completes the WAV file; false when it could not be written whole. Also done on destruction.
+    /// Completes the WAV file; false when it could not be written whole, or the run was longer than
+    /// a WAV file can hold (WavWriter::kMaxSamples; the file then holds the start). Also done on
+    /// destruction.
     bool FinishCapture();
     [[nodiscard]] bool Capturing() const { return capture_.IsOpen(); }
     /// Samples written to the capture so far.
@@ -43,6 +48,7 @@ class AudioModule final : public EngineModule {
 
     std::vector<float> mix_;
     WavWriter capture_;
+    bool reportedFull_ = false;
     double sampleCarry_ = 0;  // the part of a sample a frame's time left over
     std::uint32_t device_ = 0;
 };

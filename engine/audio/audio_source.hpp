@@ -11,6 +11,7 @@
 #include "engine/audio/audio_voice.hpp"
 #include "engine/scene/component.hpp"
 
+/// Plays its clip, and one-shot clips on top, from a scene object.
 class AudioSource final : public Component {
   public:
     /// The source's own clip, started by Play.

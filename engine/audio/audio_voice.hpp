@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 
+/// One clip sounding on a source, either the source's own clip or a one-shot on top of it.
 struct AudioVoice {
     /// A clock this close to the clip's end counts as finished, so float frame times that sum to
     /// just under the length do not keep a voice alive for one more frame.

@@ -48,14 +48,19 @@ bool WavWriter::Open(const std::string& path, int sampleRate) {
     file_.open(path, std::ios::binary | std::ios::trunc);
     if (!file_) return false;
     samples_ = 0;
+    full_ = false;
     auto h = Header(sampleRate, 0);
     file_.write(h.data(), h.size());
     // The sizes stay 0 until Close knows them.
     return static_cast<bool>(file_);
 }
 
-void WavWriter::Write(std::span<const float> samples) {
-    if (!file_.is_open()) return;
+bool WavWriter::Write(std::span<const float> samples) {
+    if (!file_.is_open()) return false;
+    if (samples.size() > maxSamples_ - samples_) {
+        full_ = true;
+        samples = samples.first(maxSamples_ - samples_);
+    }
     std::vector<char> bytes(samples.size() * kBytesPerSample);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float v = std::clamp(samples[i], -1.0f, 1.0f);
@@ -64,6 +69,7 @@ void WavWriter::Write(std::span<const float> samples) {
     }
     file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     samples_ += static_cast<std::uint32_t>(samples.size());
+    return !full_ && static_cast<bool>(file_);
 }
 
 bool WavWriter::Close() {
@@ -78,7 +84,7 @@ bool WavWriter::Close() {
     file_.write(sizes.data(), 4);
     const bool ok = static_cast<bool>(file_);
     file_.close();
-    return ok && !file_.fail();
+    return ok && !file_.fail() && !full_;
 }
 
 WavData ReadWav(const std::string& path) {

@@ -3,6 +3,7 @@
 #include "engine/core/mathf.hpp"
 #include "engine/core/vector.hpp"
 
+/// A colour as r, g, b, a floats nominally in 0..1; nothing clamps them.
 struct Color {
     float r = 0, g = 0, b = 0, a = 1;
 

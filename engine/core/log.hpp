@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+/// The engine log: plain lines, kept for the run's report and echoed to stderr when asked.
 class Log {
   public:
     static void Info(std::string_view line);

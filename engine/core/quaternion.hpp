@@ -3,6 +3,7 @@
 // in [0, 360).
 #include "engine/core/vector.hpp"
 
+/// A rotation as a quaternion (x, y, z, w); identity is (0, 0, 0, 1).
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
 

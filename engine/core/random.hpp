@@ -2,6 +2,7 @@
 // The one shared random generator. Draw order is fixed, so a seeded run repeats exactly.
 #include <cstdint>
 
+/// The one shared random generator; draw order is fixed, so a seeded run repeats exactly.
 class Random {
   public:
     /// Restarts the shared generator from `seed`.

@@ -1,10 +1,17 @@
 #pragma once
 // Engine time, written by the frame loop and read everywhere.
 
+/// Engine time, written by the frame loop and read everywhere.
 class Time {
   public:
-    /// Seconds the current frame covers.
+    /// Seconds of game time the current frame covers (the frame's real length times timeScale).
     static float deltaTime() { return deltaTime_; }
+    /// Seconds of real time the current frame covers, whatever the time scale.
+    static float unscaledDeltaTime() { return unscaledDeltaTime_; }
+    /// How fast game time runs: 1 normally, 0 while the game is paused. Physics steps, ticks'
+    /// deltas, delayed calls, routines' waits and animators all follow it.
+    static float timeScale() { return timeScale_; }
+    static void SetTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0.0f; }
     /// Seconds one physics step covers (0.02 by default).
     static float fixedDeltaTime() { return fixedDeltaTime_; }
     /// Seconds since the game started, advancing with the frame delta.
@@ -14,10 +21,14 @@ class Time {
 
     static void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step; }
     /// Used only by the frame loop and by tests.
-    static void Reset() { deltaTime_ = 0, time_ = 0, frameCount_ = 0, fixedDeltaTime_ = 0.02f; }
+    static void Reset() {
+        deltaTime_ = unscaledDeltaTime_ = 0, time_ = 0, frameCount_ = 0, fixedDeltaTime_ = 0.02f;
+        timeScale_ = 1;
+    }
     static void BeginFrame(float dt) {
-        deltaTime_ = dt;
-        time_ += dt;
+        unscaledDeltaTime_ = dt;
+        deltaTime_ = dt * timeScale_;
+        time_ += deltaTime_;
         ++frameCount_;
     }
     /// While physics steps run, deltaTime reads the fixed step.
@@ -25,6 +36,8 @@ class Time {
 
   private:
     static inline float deltaTime_ = 0;
+    static inline float unscaledDeltaTime_ = 0;
+    static inline float timeScale_ = 1;
     static inline float fixedDeltaTime_ = 0.02f;
     static inline double time_ = 0;
     static inline long long frameCount_ = 0;

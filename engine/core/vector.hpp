@@ -9,6 +9,7 @@
 
 struct Vector3;
 
+/// A 2D vector of floats, with the arithmetic the library needs.
 struct Vector2 {
     float x = 0, y = 0;
 
@@ -70,6 +71,7 @@ struct Vector2 {
 };
 constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
 
+/// A 3D vector of floats, with the arithmetic the library needs.
 struct Vector3 {
     float x = 0, y = 0, z = 0;
 
@@ -159,6 +161,7 @@ struct Vector3 {
 };
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
+/// A 4D vector of floats (x, y, z, w).
 struct Vector4 {
     float x = 0, y = 0, z = 0, w = 0;
     constexpr Vector4 operator+(Vector4 o) const { return {x + o.x, y + o.y, z + o.z, w + o.w}; }
@@ -186,6 +189,7 @@ struct Vector4 {
 };
 constexpr Vector4 operator*(float s, Vector4 v) { return v * s; }
 
+/// A 2D vector of ints; as a grid cell, x to the right and y up.
 struct Vector2Int {
     int x = 0, y = 0;
     static constexpr Vector2Int zero() { return {0, 0}; }
@@ -226,6 +230,7 @@ struct Vector2Int {
     [[nodiscard]] float magnitude() const { return std::sqrt(static_cast<float>(SqrMagnitude64())); }
 };
 
+/// A 3D vector of ints.
 struct Vector3Int {
     int x = 0, y = 0, z = 0;
     constexpr Vector3Int operator+(Vector3Int o) const { return {x + o.x, y + o.y, z + o.z}; }

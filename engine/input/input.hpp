@@ -8,6 +8,7 @@
 
 enum class Key { F1, Escape, Space, Return, Back };
 
+/// One queued input event from the platform, a test or a built-in player.
 struct InputEvent {
     enum class Type { Move, Down, Up, KeyDown, Focus, Pause, Quit };
     Type type = Type::Move;
@@ -17,6 +18,7 @@ struct InputEvent {
     bool flag = false;  // focus gained / paused
 };
 
+/// Pointer and key state for the current frame, in screen pixels with the origin at the bottom-left.
 class Input {
   public:
     /// Went down this frame.

@@ -2,6 +2,7 @@
 // Applies the queued input at the start of each frame and delivers the application hooks.
 #include "engine/scene/engine_module.hpp"
 
+/// Applies the queued input at the start of each frame and delivers the application hooks.
 class InputModule final : public EngineModule {
   public:
     void Poll() override;

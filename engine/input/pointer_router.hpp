@@ -16,6 +16,8 @@
 class Component;
 class GameObject;
 
+/// Delivers the pointer hooks to the world's colliders (2D and 3D) under the pointer, after the user
+/// interface has had its turn.
 class PointerRouter final : public EngineModule {
   public:
     /// Layers whose colliders catch the pointer.

@@ -2,6 +2,7 @@
 // BoxCollider: a box turned and scaled with its object.
 #include "engine/physics/collider.hpp"
 
+/// A box turned and scaled with its object.
 class BoxCollider final : public Collider {
   public:
     /// Full size along the object's local axes.

@@ -2,6 +2,7 @@
 // BoxCollider2D: a rectangle, turned with its object about z and scaled with it.
 #include "engine/physics/collider_2d.hpp"
 
+/// A rectangle, turned with its object about z and scaled with it.
 class BoxCollider2D final : public Collider2D {
   public:
     /// Full width and height in the object's local units.

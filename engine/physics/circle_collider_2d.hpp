@@ -2,6 +2,7 @@
 // CircleCollider2D: a disc; its object's larger x or y scale scales the radius.
 #include "engine/physics/collider_2d.hpp"
 
+/// A disc; its object's larger x or y scale scales the radius.
 class CircleCollider2D final : public Collider2D {
   public:
     /// Radius in the object's local units.

@@ -7,6 +7,7 @@
 #include "engine/physics/physics_registry.hpp"
 #include "engine/scene/component.hpp"
 
+/// A simple 3D shape on a scene object, for 3D ray casts and pointer hit-testing.
 class Collider : public Component {
   public:
     /// Trigger colliders are seen by ray casts only when the trigger rule says so.

@@ -21,6 +21,7 @@ struct ColliderShape2D {
     bool operator==(const ColliderShape2D&) const = default;
 };
 
+/// A 2D shape on a scene object, solid or a trigger.
 class Collider2D : public Component {
   public:
     /// A trigger reports overlaps (trigger hooks) and never pushes; a solid collider reports contacts.

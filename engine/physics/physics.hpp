@@ -25,6 +25,7 @@ struct RaycastHit {
     explicit operator bool() const { return collider.Get() != nullptr; }
 };
 
+/// 3D ray casts against the SphereCollider and BoxCollider components.
 class Physics {
   public:
     static constexpr int AllLayers = ~0;

@@ -26,6 +26,7 @@ struct RaycastHit2D {
     explicit operator bool() const { return collider.Get() != nullptr; }
 };
 
+/// Queries against the 2D physics world and the layer collision matrix.
 class Physics2D {
   public:
     static constexpr int kLayerCount = kPhysicsLayerCount;

@@ -8,6 +8,7 @@
 
 class PhysicsWorld2D;
 
+/// The 2D physics world in the frame loop.
 class PhysicsModule final : public EngineModule {
   public:
     PhysicsModule();

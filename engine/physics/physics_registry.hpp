@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+/// The members of one kind of physics component that take part now (enabled on active objects), in the order
+/// they joined; a version that changes with every join and leave, so the world knows when to look again; and
+/// ids that grow in creation order.
 template <typename T>
 class PhysicsRegistry {
   public:

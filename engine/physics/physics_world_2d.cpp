@@ -280,25 +280,30 @@ void PhysicsWorld2D::Step(float dt) {
     ContactManager().Collide();
     WriteBack();
 
-    std::vector<Pair> now = TouchingNow();
-    std::vector<Pair> before = std::move(touching_);
-    touching_ = now;  // hooks that query the world see this step's pairs
+    // Last step's pairs move aside and this step's are gathered in their place; the buffers keep
+    // their room, so a step allocates nothing once the game is under way. Hooks that query the
+    // world see this step's pairs.
+    std::swap(before_, touching_);
+    TouchingNow(touching_);
+    const std::vector<Pair>& now = touching_;
+    const std::vector<Pair>& before = before_;
 
-    std::vector<const Pair*> entered, ended;
+    entered_.clear();
+    ended_.clear();
     std::size_t i = 0, j = 0;
     while (i < before.size() || j < now.size()) {
         if (j == now.size() || (i < before.size() && before[i].Before(now[j]))) {
-            ended.push_back(&before[i++]);
+            ended_.push_back(&before[i++]);
         } else if (i == before.size() || now[j].Before(before[i])) {
-            entered.push_back(&now[j++]);
+            entered_.push_back(&now[j++]);
         } else {
             ++i, ++j;
         }
     }
-    for (const Pair* p : ended) Raise(*p, Phase::Exit);
+    for (const Pair* p : ended_) Raise(*p, Phase::Exit);
     std::size_t e = 0;
     for (const Pair& p : now) {
-        if (e < entered.size() && entered[e] == &p) Raise(p, Phase::Enter), ++e;
+        if (e < entered_.size() && entered_[e] == &p) Raise(p, Phase::Enter), ++e;
         Raise(p, Phase::Stay);
     }
 }
@@ -317,7 +322,8 @@ void PhysicsWorld2D::WriteBack() {
     }
 }
 
-std::vector<PhysicsWorld2D::Pair> PhysicsWorld2D::TouchingNow() {
+void PhysicsWorld2D::TouchingNow(std::vector<Pair>& out) {
+    out.clear();
     // A pair nobody on either side could hear of is not tracked: a crowd of plain walkers costs
     // the step nothing. (A listener added while two already touch hears them enter.)
     bool anyListens = false;
@@ -328,8 +334,7 @@ std::vector<PhysicsWorld2D::Pair> PhysicsWorld2D::TouchingNow() {
             c && (c->GetGameObject().ContactListeners() > 0 || (body && body->ContactListeners() > 0));
         anyListens = anyListens || rec.listens;
     }
-    std::vector<Pair> out;
-    if (!anyListens) return out;
+    if (!anyListens) return;
     for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
         const ColliderRecord* ra = RecordOf(c->GetFixtureA());
@@ -343,7 +348,6 @@ std::vector<PhysicsWorld2D::Pair> PhysicsWorld2D::TouchingNow() {
     std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.Before(y); });
     out.erase(std::unique(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.Same(y); }),
               out.end());
-    return out;
 }
 
 void PhysicsWorld2D::AddKinematicOverlaps(std::vector<Pair>& out) {
@@ -352,13 +356,14 @@ void PhysicsWorld2D::AddKinematicOverlaps(std::vector<Pair>& out) {
     // moves by velocity alone must still notice the area it walks into.
     struct Query final : b2QueryCallback {
         b2Fixture* self = nullptr;
-        std::vector<b2Fixture*> found;
+        std::vector<b2Fixture*>& found;
+        explicit Query(std::vector<b2Fixture*>& into) : found(into) {}
         bool ReportFixture(b2Fixture* f) override {
             if (f->GetBody() != self->GetBody() && f->GetBody()->GetType() != b2_dynamicBody)
                 found.push_back(f);
             return true;
         }
-    } q;
+    } q(overlapScratch_);
     for (auto& [id, body] : bodies_) {
         if (!body.body || body.type != RigidbodyType2D::Kinematic) continue;
         for (b2Fixture* f = body.body->GetFixtureList(); f; f = f->GetNext()) {

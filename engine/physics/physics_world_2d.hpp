@@ -18,6 +18,7 @@
 
 class Transform;
 
+/// The Box2D world behind the 2D components (one per PhysicsModule).
 class PhysicsWorld2D final : private b2ContactFilter {
   public:
     PhysicsWorld2D();
@@ -94,7 +95,8 @@ class PhysicsWorld2D final : private b2ContactFilter {
     void DropFixture(ColliderRecord& rec);
     static BuiltShape Build(const ColliderShape2D& local, const Transform& ct, const Transform& owner);
     void WriteBack();
-    std::vector<Pair> TouchingNow();
+    /// This step's touching pairs that someone could hear of, sorted, into `out`.
+    void TouchingNow(std::vector<Pair>& out);
     void AddKinematicOverlaps(std::vector<Pair>& out);
     void Raise(const Pair& p, Phase phase);
     [[nodiscard]] bool Passes(const ColliderRecord& rec, int layerMask, float minDepth, float maxDepth,
@@ -104,6 +106,10 @@ class PhysicsWorld2D final : private b2ContactFilter {
     std::map<unsigned long long, BodyRecord> bodies_;
     std::map<unsigned long long, ColliderRecord> colliders_;
     std::vector<Pair> touching_;
+    // Kept between steps only for their room: a step allocates nothing once warm.
+    std::vector<Pair> before_;
+    std::vector<const Pair*> entered_, ended_;
+    std::vector<b2Fixture*> overlapScratch_;
     unsigned long long colliderRegistry_ = ~0ULL;
     unsigned long long bodyRegistry_ = ~0ULL;
     unsigned long long matrixVersion_ = ~0ULL;

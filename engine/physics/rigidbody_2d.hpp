@@ -17,6 +17,7 @@ enum class RigidbodyType2D {
     Static,
 };
 
+/// Puts its object (and the 2D colliders on it and its children) under 2D physics.
 class Rigidbody2D final : public Component {
   public:
     Rigidbody2D();

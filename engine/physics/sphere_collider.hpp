@@ -2,6 +2,7 @@
 // SphereCollider: a ball; its object's largest scale axis scales the radius.
 #include "engine/physics/collider.hpp"
 
+/// A ball; its object's largest scale axis scales the radius.
 class SphereCollider final : public Collider {
   public:
     float radius = 0.5f;

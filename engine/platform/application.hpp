@@ -5,6 +5,7 @@
 
 enum class RuntimePlatform { Editor = 0, Android = 1, IOS = 2, Web = 3, Standalone = 4 };
 
+/// Application-wide settings: quitting, frame rate, vertical sync, target platform and data directory.
 class Application {
   public:
     /// Asks the engine to stop after the current frame.

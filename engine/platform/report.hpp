@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+/// What a run reports at exit: the mini-games put their results here when their results open.
 class Report {
   public:
     /// Sets the results of one mini-game ("handwashing", "sneeze", "distancing").

@@ -48,7 +48,7 @@ SDL_Window* WindowPlatform::Window() const { return device_->Window(); }
 void WindowPlatform::UpdateScreenSize() const {
     int w = 0, h = 0;
     device_->OutputSize(w, h);
-    if (w > 0 && h > 0) Screen::SetSize(w, h);
+    if (w > 0 && h > 0) Screen::SetSurfaceSize(w, h);
 }
 
 Vector2 WindowPlatform::WindowToScreen(float x, float y) const {
@@ -58,13 +58,16 @@ Vector2 WindowPlatform::WindowToScreen(float x, float y) const {
     // Window coordinates are points; a high-density display has more pixels than points.
     const float sx = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
     const float sy = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
-    return {x * sx, static_cast<float>(ph) - y * sy};
+    // The pointer is read in the game's part of the window, which bars may surround.
+    return {x * sx - static_cast<float>(Screen::offsetX()),
+            static_cast<float>(ph) - y * sy - static_cast<float>(Screen::offsetY())};
 }
 
 Vector2 WindowPlatform::FingerToScreen(float x, float y) const {
     int pw = 0, ph = 0;
     device_->OutputSize(pw, ph);
-    return {x * static_cast<float>(pw), (1.0f - y) * static_cast<float>(ph)};
+    return {x * static_cast<float>(pw) - static_cast<float>(Screen::offsetX()),
+            (1.0f - y) * static_cast<float>(ph) - static_cast<float>(Screen::offsetY())};
 }
 
 void WindowPlatform::SetPaused(bool paused) {

@@ -2,7 +2,7 @@
 // WindowPlatform: the desktop and phone window. It opens a resizable SDL window with a hardware
 // renderer (vertical sync where available, software otherwise) and, each frame, turns SDL events
 // into engine input: mouse buttons and motion, the first touch as the primary button, keys, focus,
-// minimise and restore as pause, quit, and resizes (Screen::SetSize). Add it to the engine before
+// minimise and restore as pause, quit, and resizes (Screen::SetSurfaceSize). Add it to the engine before
 // the input module, so that a frame sees its own events.
 #include <SDL.h>
 
@@ -15,6 +15,7 @@
 
 class RenderDevice;
 
+/// The desktop and phone window.
 class WindowPlatform final : public EngineModule {
   public:
     /// Opens the window; throws std::runtime_error when no window can be made (no display).

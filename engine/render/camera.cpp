@@ -12,6 +12,13 @@ float Camera::Aspect() const {
                                 : 1.0f;
 }
 
+float Camera::OrthographicSize() const {
+    const float aspect = Aspect();
+    const float forWidth = aspect > 0 ? minimumHalfWidth / aspect : 0.0f;
+    // A rounding error above the height asked for is not a reason to change the view.
+    return forWidth > orthographicSize * 1.00001f ? forWidth : orthographicSize;
+}
+
 Camera* Camera::main() {
     Camera* first = nullptr;
     for (Camera* c : all_) {
@@ -26,7 +33,7 @@ void Camera::OnEnable() { all_.push_back(this); }
 void Camera::OnDisable() { std::erase(all_, this); }
 
 Vector2 Camera::HalfExtentsAt(float depth) const {
-    float halfH = orthographic ? orthographicSize : depth * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float halfH = orthographic ? OrthographicSize() : depth * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     return {halfH * Aspect(), halfH};
 }
 

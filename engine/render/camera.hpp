@@ -7,11 +7,16 @@
 #include "engine/core/rect.hpp"
 #include "engine/scene/component.hpp"
 
+/// Looks along its forward axis; orthographic for the 2D scenes.
 class Camera final : public Component {
   public:
     bool orthographic = true;
     /// Half the view height in world units (orthographic).
     float orthographicSize = 5.0f;
+    /// Half the view width, in world units, that an orthographic view keeps on any screen shape
+    /// (0: none): on a screen too narrow for it the view grows taller instead, so a play area of
+    /// this width and of the height above stays in sight.
+    float minimumHalfWidth = 0.0f;
     /// Vertical field of view in degrees (perspective).
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;
@@ -21,7 +26,8 @@ class Camera final : public Component {
     [[nodiscard]] float Aspect() const;
     void SetAspect(float a) { aspect_ = a; }
     void ResetAspect() { aspect_ = 0; }
-    [[nodiscard]] float OrthographicSize() const { return orthographicSize; }
+    /// The half height actually shown: orthographicSize, or more where minimumHalfWidth asks for it.
+    [[nodiscard]] float OrthographicSize() const;
     void SetOrthographicSize(float s) { orthographicSize = s; }
     [[nodiscard]] float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float f) { fieldOfView = f; }

@@ -6,8 +6,10 @@
 #include "engine/core/color.hpp"
 #include "engine/core/vector.hpp"
 
+/// Debug lines in world space.
 class Gizmos {
   public:
+    /// One recorded debug line in world space.
     struct Line {
         Vector3 from;
         Vector3 to;

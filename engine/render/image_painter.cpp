@@ -32,6 +32,18 @@ Rect FitAspect(Rect r, float aspect) {
     return {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
 }
 
+// The middle part of the source that has the aspect of `r`: what a covering picture shows.
+SDL_FRect CropToAspect(SDL_FRect src, Rect r) {
+    if (r.width <= 0 || r.height <= 0 || src.w <= 0 || src.h <= 0) return src;
+    const float aspect = r.width / r.height;
+    if (src.w / src.h > aspect) {
+        const float w = src.h * aspect;
+        return {src.x + (src.w - w) * 0.5f, src.y, w, src.h};
+    }
+    const float h = src.w / aspect;
+    return {src.x, src.y + (src.h - h) * 0.5f, src.w, h};
+}
+
 // Draws the part `part` of `rect` (both in screen pixels, bottom-left origin) with the matching part
 // of the picture, or a flat colour when there is no picture.
 void DrawPart(const RenderContext& ctx, const Source& src, Rect rect, Rect part, SDL_Color color) {
@@ -111,7 +123,10 @@ void DrawImage(const RenderContext& ctx, const Image& image, Rect screenRect) {
         src.texWidth = static_cast<float>(tex.width());
         src.texHeight = static_cast<float>(tex.height());
         src.pixels = {r.x, src.texHeight - r.y - r.height, r.width, r.height};
-        if (image.preserveAspect) rect = FitAspect(rect, r.width / r.height);
+        if (image.coverRect)
+            src.pixels = CropToAspect(src.pixels, rect);
+        else if (image.preserveAspect)
+            rect = FitAspect(rect, r.width / r.height);
     }
     const SDL_Color color = ToSDLColor(c);
     if (src.texture) ModulateTexture(src.texture, c);

@@ -7,6 +7,7 @@
 #include "engine/core/color.hpp"
 #include "engine/render/renderer.hpp"
 
+/// A polyline through its points, with a width and a colour that run from the first point to the last.
 class LineRenderer final : public Renderer {
   public:
     /// Widths in world units at the first and the last point.

@@ -7,6 +7,7 @@
 #include "engine/core/color.hpp"
 #include "engine/render/texture.hpp"
 
+/// How a renderer colours and textures what it draws.
 class Material {
   public:
     Material() = default;

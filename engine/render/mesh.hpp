@@ -7,6 +7,8 @@
 
 #include "engine/core/vector.hpp"
 
+/// Vertex lists (positions, normals, texture coordinates of channel 0, tangents) and one triangle index list
+/// per submesh.
 class Mesh {
   public:
     static std::shared_ptr<Mesh> Create() { return std::make_shared<Mesh>(); }

@@ -6,6 +6,8 @@
 #include "engine/render/mesh.hpp"
 #include "engine/render/renderer.hpp"
 
+/// Draws a mesh's triangles flat, seen through the camera, coloured and textured by its material (texture
+/// offset and scale included).
 class MeshRenderer final : public Renderer {
   public:
     MeshRenderer() = default;

@@ -10,8 +10,10 @@
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
 
+/// Emits particles from its object's position in the x-y plane.
 class ParticleSystem final : public Renderer {
   public:
+    /// One live particle: where it is, how it moves, its age and its look.
     struct Particle {
         Vector3 position;
         Vector3 velocity;

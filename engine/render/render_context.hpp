@@ -11,6 +11,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/render/world_view.hpp"
 
+/// What a renderer needs while it draws one frame: the device, the camera's view and SDL helpers.
 struct RenderContext {
     std::shared_ptr<RenderDevice> device;
     SDL_Renderer* sdl = nullptr;

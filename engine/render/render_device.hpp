@@ -8,6 +8,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
 
+/// One SDL drawing target (a window with its renderer, or an offscreen software surface).
 class RenderDevice {
   public:
     /// A software renderer drawing into a new w x h surface; works with no display at all.

@@ -15,10 +15,11 @@ class Renderer;
 class TextPainter;
 struct RenderContext;
 
+/// Draws each frame.
 class RenderModule final : public EngineModule {
   public:
     /// Draws into a `width` x `height` software surface; needs no display (works with the dummy
-    /// video driver). The screen takes the surface's size.
+    /// video driver). The screen takes the surface (letterboxed outside 4:3 to 21:9).
     static std::unique_ptr<RenderModule> CreateOffscreen(int width, int height);
     /// Draws on `device`; a window's device is presented after each frame.
     explicit RenderModule(std::shared_ptr<RenderDevice> device);
@@ -34,7 +35,8 @@ class RenderModule final : public EngineModule {
     /// Writes the last frame to a PNG file; a window is drawn afresh for it. False, with a log line,
     /// when the file cannot be written.
     bool SaveScreenshot(const std::string& path);
-    /// The colour of one drawn pixel, in screen pixels with the origin at the bottom-left.
+    /// The colour of one drawn pixel, in screen pixels (the game's part of the target) with the
+    /// origin at the bottom-left.
     [[nodiscard]] Color ReadPixel(int x, int y) const;
 
     [[nodiscard]] const std::shared_ptr<RenderDevice>& Device() const { return device_; }

@@ -10,6 +10,7 @@
 
 struct RenderContext;
 
+/// The base of every component that draws in the world.
 class Renderer : public Component {
   public:
     Renderer();

@@ -6,6 +6,7 @@
 #include "engine/core/rect.hpp"
 #include "engine/render/texture.hpp"
 
+/// A rectangle of a texture drawn as a picture, with a pivot and a pixels-per-unit scale.
 class Sprite {
   public:
     /// A sprite of `rect` (texture pixels, origin bottom-left) of `texture`. The pivot is a fraction

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite.hpp"
 
+/// Draws a sprite at its object's position, scaled, turned and tinted.
 class SpriteRenderer final : public Renderer {
   public:
     SpriteRenderer() = default;

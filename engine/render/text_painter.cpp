@@ -177,6 +177,19 @@ TextPainter::Entry* TextPainter::Render(SDL_Renderer* sdl, const Text& text, int
     return &cache_.emplace(std::move(key), e).first->second;
 }
 
+TextPainter::Layout TextPainter::Measure(const Text& text, int pixelSize, int wrapWidth) {
+    Layout out;
+    TTF_Font* font = ready_ && pixelSize > 0 ? Font(pixelSize, text.bold) : nullptr;
+    if (!font || text.GetText().empty()) return out;
+    const std::vector<std::string> lines = WrapLines(font, text.GetText(), wrapWidth);
+    const int height = TTF_FontHeight(font);
+    out.lineHeight = std::max(TTF_FontLineSkip(font), height);
+    out.lines = static_cast<int>(lines.size());
+    out.height = out.lineHeight * (out.lines - 1) + height;
+    for (const std::string& line : lines) out.width = std::max(out.width, LineWidth(font, line));
+    return out;
+}
+
 void TextPainter::Draw(SDL_Renderer* sdl, int targetHeight, const Text& text, Rect r, int pixelSize) {
     const Color c = text.GetColor() * text.tint;
     if (!ready_ || text.GetText().empty() || c.a <= 0 || pixelSize <= 0) return;

@@ -14,6 +14,7 @@ struct _TTF_Font;
 class RenderDevice;
 class Text;
 
+/// Draws interface texts with SDL2_ttf.
 class TextPainter {
   public:
     static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -30,6 +31,15 @@ class TextPainter {
     /// pixels high, at `pixelSize` pixels per em: wrapped at the rectangle's width, broken at "\n"
     /// and placed by its alignment.
     void Draw(SDL_Renderer* sdl, int targetHeight, const Text& text, Rect screenRect, int pixelSize);
+    /// How `text` lays out at `pixelSize` pixels per em when wrapped at `wrapWidth` pixels (0: no
+    /// limit) and broken at "\n", as Draw would draw it.
+    struct Layout {
+        int lines = 0;
+        int width = 0;       ///< the widest line, in pixels
+        int height = 0;      ///< all the lines, in pixels
+        int lineHeight = 0;  ///< from one line to the next, in pixels
+    };
+    [[nodiscard]] Layout Measure(const Text& text, int pixelSize, int wrapWidth);
     /// Ends a frame: drops the texts that were not drawn lately.
     void EndFrame();
     [[nodiscard]] std::size_t CachedCount() const { return cache_.size(); }

@@ -17,6 +17,7 @@ enum class FilterMode { Point, Bilinear, Trilinear };
 /// How reads outside the texture find a pixel: Clamp takes the nearest edge pixel, Repeat tiles.
 enum class TextureWrapMode { Repeat, Clamp };
 
+/// A 2D picture with one colour per pixel, addressed by x to the right and y up from the bottom-left pixel.
 class Texture {
   public:
     /// A texture of `width` x `height` transparent pixels. Both sizes must be at least 1.

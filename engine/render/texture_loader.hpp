@@ -1,14 +1,22 @@
 #pragma once
 // Loading pictures (SVG, PNG and the other formats SDL2_image reads) into textures and sprites.
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "engine/render/sprite.hpp"
 
+/// Limits on what a picture may take: bigger files, rasters or stranger shapes are not loaded.
+inline constexpr std::size_t kMaxPictureFileBytes = 16u << 20;
+inline constexpr int kMaxTextureSide = 8192;
+inline constexpr long long kMaxTexturePixels = 4096LL * 4096;
+inline constexpr int kMaxSvgAspect = 32;
+
 /// Loads a picture file into a texture. An SVG is rasterised `rasterHeight` pixels high keeping its
-/// aspect (0: its own size); other formats ignore `rasterHeight`. Loads are cached by path and size
-/// while someone holds the texture. A file that cannot be read is logged and gives a small
-/// checkerboard texture, so a missing picture shows without stopping the scene.
+/// aspect (0: its own size), never beyond the limits above; other formats ignore `rasterHeight`.
+/// Loads are cached by path and size while someone holds the texture. A file that cannot be read
+/// (missing, a folder or FIFO, too large, broken, of an absurd size or shape) is logged and gives a
+/// small checkerboard texture, so a bad picture shows without stopping the scene.
 std::shared_ptr<Texture> LoadTexture(const std::string& path, int rasterHeight = 0);
 
 /// Loads a picture as a sprite of the whole texture.

@@ -14,7 +14,7 @@ WorldView::WorldView(const Camera& camera, int pixelWidth, int pixelHeight) {
     forward_ = r * Vector3::forward();
     cameraRotated_ = !(r == Quaternion::identity());
     orthographic_ = camera.orthographic;
-    orthographicSize_ = camera.orthographicSize;
+    orthographicSize_ = camera.OrthographicSize();
     tanHalfFov_ = std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
     aspect_ = camera.Aspect();
     width_ = static_cast<float>(pixelWidth);

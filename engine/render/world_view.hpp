@@ -6,6 +6,8 @@
 
 class Camera;
 
+/// The main camera's projection captured once per frame, turning world points into target pixels (origin top-
+/// left, y down, as SDL draws).
 class WorldView {
   public:
     /// An unrotated orthographic view at the origin (used when no camera is drawing).

@@ -18,6 +18,7 @@ class Transform;
 class Collider2D;
 struct Collision2D;
 
+/// A behaviour on a scene object.
 class Component : public Object {
   public:
     ~Component() override = default;

@@ -32,10 +32,35 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return current_ != nullptr; }
 
-void Engine::ReportHookError(const Component* c, std::string_view hook, std::string_view what) {
+std::string Engine::HookErrorLine(const Component* c, std::string_view hook, std::string_view what) {
     std::string who = c ? std::string(c->TypeName()) : std::string("engine");
     std::string obj = c && c->gameObject_ ? " on '" + c->GetGameObject().Name() + "'" : "";
-    Log::Error(who + obj + " failed in " + std::string(hook) + ": " + std::string(what));
+    return who + obj + " failed in " + std::string(hook) + ": " + std::string(what);
+}
+
+namespace {
+
+bool IsPowerOfTen(long long n) {
+    while (n >= 10 && n % 10 == 0) n /= 10;
+    return n == 1;
+}
+
+}  // namespace
+
+void Engine::ReportHookError(const Component* c, std::string_view hook, std::string_view what) {
+    // A hook that fails every frame would fill the log with one line per frame.
+    auto& failures = hookFailures_[c];
+    auto it =
+        std::find_if(failures.begin(), failures.end(), [&](const HookFailure& f) { return f.hook == hook; });
+    if (it != failures.end() && it->what == what) {
+        if (IsPowerOfTen(++it->count))
+            Log::Error(HookErrorLine(c, hook, what) + " (" + std::to_string(it->count) + " times so far)");
+        return;
+    }
+    if (it == failures.end()) it = failures.insert(failures.end(), HookFailure{std::string(hook), {}, 0});
+    it->what = what;
+    it->count = 1;
+    Log::Error(HookErrorLine(c, hook, what));
 }
 
 std::string Engine::RunningHookSuffix() const {
@@ -260,6 +285,7 @@ void Engine::DestroyNow(GameObject& root) {
 }
 
 void Engine::Unlist(Component& c) {
+    if (!hookFailures_.empty()) ForgetHookFailures(c);
     const bool isTransform = c.gameObject_ && &c == c.gameObject_->transform_;
     auto& list = isTransform ? transforms_ : components_;
     if (c.index_ < list.size() && list[c.index_] == &c) list[c.index_] = nullptr;
@@ -268,6 +294,15 @@ void Engine::Unlist(Component& c) {
             if (auto& tl = tickLists_[k]; c.tickSlots_[k] < tl.size() && tl[c.tickSlots_[k]] == &c)
                 tl[c.tickSlots_[k]] = nullptr;
     if (!c.started_) std::erase(unstarted_, &c);
+}
+
+void Engine::ForgetHookFailures(const Component& c) {
+    auto found = hookFailures_.find(&c);
+    if (found == hookFailures_.end()) return;
+    for (const HookFailure& f : found->second)
+        if (f.count > 1 && !IsPowerOfTen(f.count))
+            Log::Error(HookErrorLine(&c, f.hook, f.what) + " (" + std::to_string(f.count) + " times in all)");
+    hookFailures_.erase(found);
 }
 
 std::unique_ptr<GameObject> Engine::TakeObject(Scene& scene, GameObject& g) {
@@ -446,8 +481,9 @@ void Engine::RunFixedSteps(float dt) {
     Time::SetDeltaTime(dt);
 }
 
-void Engine::Step(float dt) {
-    Time::BeginFrame(dt);
+void Engine::Step(float realDt) {
+    Time::BeginFrame(realDt);
+    const float dt = Time::deltaTime();  // game time: none passes while the game is paused
     for (auto& m : modules_) m->Poll();
     RunFixedSteps(dt);
     for (auto& m : modules_) m->RoutePointer();

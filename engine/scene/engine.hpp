@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/engine_module.hpp"
@@ -17,11 +18,14 @@
 #include "engine/scene/routine.hpp"
 #include "engine/scene/scene.hpp"
 
+/// One scene of the build list: its name and the builder that populates it.
 struct SceneEntry {
     std::string name;
     std::function<void()> build;
 };
 
+/// Owns the scenes and runs the frame loop: poll, physics, pointer, ticks, delayed calls, render,
+/// destructions.
 class Engine {
   public:
     explicit Engine(std::vector<SceneEntry> buildList = {});
@@ -49,7 +53,7 @@ class Engine {
     static constexpr std::size_t kMaxVisited = 1000;
 
     // ---- Frame --------------------------------------------------------------------------------
-    /// Runs one frame of `dt` seconds.
+    /// Runs one frame of `dt` real seconds (game time advances by dt times Time::timeScale()).
     void Step(float dt);
     void SetRendering(bool on) { rendering_ = on; }
     [[nodiscard]] bool Rendering() const { return rendering_; }
@@ -100,7 +104,9 @@ class Engine {
         }
         running_ = outer;
     }
-    static void ReportHookError(const Component* c, std::string_view hook, std::string_view what);
+    /// Logs a failed hook. The same failure of the same hook of one component, frame after frame, is
+    /// logged once, then with its count at 10, 100, 1000... times and when the component goes.
+    void ReportHookError(const Component* c, std::string_view hook, std::string_view what);
     /// " (called from <component> on '<object>' in <hook>)" while a hook runs, else empty: errors
     /// that are logged rather than thrown still name where they came from.
     [[nodiscard]] std::string RunningHookSuffix() const;
@@ -135,6 +141,11 @@ class Engine {
         const Component* component = nullptr;
         const char* hook = nullptr;
     };
+    struct HookFailure {
+        std::string hook;
+        std::string what;
+        long long count = 0;
+    };
     struct RunningRoutine {
         Ref<Component> owner;
         bool hasOwner;
@@ -151,6 +162,9 @@ class Engine {
     static std::unique_ptr<GameObject> TakeObject(Scene& scene, GameObject& g);
     /// Takes a component out of the engine's lists (the lists are compacted at the end of the frame).
     void Unlist(Component& c);
+    /// Logs the final count of `c`'s repeated hook failures and forgets them.
+    void ForgetHookFailures(const Component& c);
+    static std::string HookErrorLine(const Component* c, std::string_view hook, std::string_view what);
     void ApplyLoad(int index);
     void BuildScene(int index);
     template <typename Fn>
@@ -178,6 +192,8 @@ class Engine {
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::optional<int> pendingLoad_;
     RunningHook running_;
+    // Failures that repeat, per component; entries leave with their component.
+    std::unordered_map<const Component*, std::vector<HookFailure>> hookFailures_;
     unsigned long long invokeSeq_ = 0;
     double fixedAccumulator_ = 0;
     int buildDepth_ = 0;

@@ -3,6 +3,7 @@
 // audio, rendering). Modules run in the order they were added.
 class GameObject;
 
+/// A subsystem that joins the frame loop at fixed places; modules run in the order they were added.
 class EngineModule {
   public:
     virtual ~EngineModule() = default;

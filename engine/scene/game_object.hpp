@@ -11,6 +11,7 @@
 
 class Scene;
 
+/// An entity of a scene with a transform, an own active flag, a tag, a layer and components.
 class GameObject final : public Object {
   public:
     /// Creates an empty object (with its transform) in the scene being built or played.
@@ -59,6 +60,12 @@ class GameObject final : public Object {
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
         return out;
+    }
+    /// Calls `fn(T&)` for each component of type T, in order, building no list.
+    template <typename T, typename Fn>
+    void ForEachComponent(Fn&& fn) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) fn(*t);
     }
     /// Depth first, this object first; inactive objects are skipped unless asked for.
     template <typename T>

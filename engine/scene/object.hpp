@@ -19,6 +19,7 @@ class MissingReferenceError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The base of everything a scene holds.
 class Object {
   public:
     Object() : cell_(std::make_shared<ObjectCell>(ObjectCell{this})) {}
@@ -49,6 +50,7 @@ class Object {
     std::shared_ptr<ObjectCell> cell_;
 };
 
+/// A weak handle that reads as empty once its target is destroyed, so no reference can dangle.
 template <typename T>
 class Ref {
   public:

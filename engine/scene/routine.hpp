@@ -5,8 +5,10 @@
 #include <functional>
 #include <utility>
 
+/// A frame routine: a C++20 coroutine that awaits WaitUntil, WaitSeconds or NextFrame.
 class Routine {
   public:
+    /// The coroutine state of a Routine: what it waits for and the error it ended with.
     struct promise_type {
         std::function<bool()> waitUntil;
         double resumeAt = 0;  // game time; 0 with no predicate means "next frame"

@@ -6,6 +6,7 @@
 
 #include "engine/scene/game_object.hpp"
 
+/// The objects of one loaded scene, with its build index and name.
 class Scene {
   public:
     Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}

@@ -5,6 +5,7 @@
 
 #include "engine/scene/engine.hpp"
 
+/// Scene loading by build index or name, applied at the end of the frame.
 class SceneManager {
   public:
     static Scene& GetActiveScene() { return Engine::Current().ActiveScene(); }

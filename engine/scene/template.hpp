@@ -9,6 +9,7 @@
 class GameObject;
 class Transform;
 
+/// A stored hierarchy that Instantiate builds in the active scene.
 struct Template {
     std::string name;
     /// Creates the hierarchy at the template's own pose and returns its root.

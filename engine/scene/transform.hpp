@@ -6,6 +6,7 @@
 #include "engine/core/vector.hpp"
 #include "engine/scene/component.hpp"
 
+/// Position, rotation and scale of a scene object, its parent and its ordered children.
 class Transform final : public Component {
   public:
     [[nodiscard]] std::string_view TypeName() const override { return "Transform"; }

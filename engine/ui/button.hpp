@@ -7,6 +7,7 @@
 
 class Graphic;
 
+/// Raises onClick when pressed and released on it.
 class Button : public Component {
   public:
     GameEvent<> onClick;

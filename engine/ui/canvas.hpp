@@ -1,11 +1,13 @@
 #pragma once
 // Canvas: the root of a user interface. Its elements are laid out in reference pixels and scaled
-// to the screen so that the reference height fills the screen height.
+// to the screen so that the whole reference rectangle fits: on a screen wider than the reference
+// the canvas gains width, on a narrower one height, and elements anchored to its edges follow them.
 #include <vector>
 
 #include "engine/core/rect.hpp"
 #include "engine/scene/component.hpp"
 
+/// The root of a user interface.
 class Canvas final : public Component {
   public:
     Vector2 referenceResolution{1280, 720};
@@ -17,11 +19,13 @@ class Canvas final : public Component {
     /// The whole screen, in pixels.
     [[nodiscard]] Rect ScreenRect() const;
 
-    /// Enabled canvases, lowest sorting order first.
-    static std::vector<Canvas*> All();
+    /// Enabled canvases, lowest sorting order first (equal orders in the order they were enabled).
+    /// The list is the class's own, sorted anew by each call, so it stays valid until the next one.
+    static const std::vector<Canvas*>& All();
     void OnEnable() override;
     void OnDisable() override;
 
   private:
     static inline std::vector<Canvas*> all_;
+    static inline std::vector<Canvas*> sorted_;
 };

@@ -5,6 +5,7 @@
 
 class RectTransform;
 
+/// A visible user-interface element with a colour; it can stop the pointer.
 class Graphic : public Component {
   public:
     /// Whether the element catches the pointer (and keeps it from the world behind).

@@ -6,6 +6,7 @@
 
 class Sprite;
 
+/// A picture (or a flat colour) that fills its rectangle, optionally only in part.
 class Image final : public Graphic {
   public:
     enum class Type { Simple, Filled };
@@ -17,6 +18,9 @@ class Image final : public Graphic {
     /// Radial fills start at the top and run clockwise unless this is false.
     bool fillClockwise = true;
     bool preserveAspect = false;
+    /// Fills the whole rectangle keeping the picture's aspect, cutting off what spills over its
+    /// sides (a backdrop on any screen shape); takes precedence over preserveAspect.
+    bool coverRect = false;
 
     /// Stored as given; only drawing clamps it to [0, 1].
     [[nodiscard]] float FillAmount() const { return fillAmount_; }

@@ -5,6 +5,7 @@
 
 class Canvas;
 
+/// The on-screen rectangle of a user-interface element, anchored in its parent's.
 class RectTransform final : public Component {
   public:
     Vector2 anchorMin{0.5f, 0.5f};

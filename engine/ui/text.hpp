@@ -16,6 +16,7 @@ enum class TextAnchor {
     LowerRight
 };
 
+/// A caption with line breaks ("\n") and Portuguese letters.
 class Text final : public Graphic {
   public:
     Text() { raycastTarget = false; }

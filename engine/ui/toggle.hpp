@@ -2,6 +2,7 @@
 // Toggle: a button that holds an on/off state and reports each change.
 #include "engine/ui/button.hpp"
 
+/// A button that holds an on/off state and reports each change.
 class Toggle final : public Button {
   public:
     GameEvent<bool> onValueChanged;

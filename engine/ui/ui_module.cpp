@@ -7,18 +7,9 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 
-namespace {
-void Collect(const GameObject& go, std::vector<Graphic*>& out) {
-    if (!go.ActiveInHierarchy()) return;
-    for (Graphic* g : go.GetComponents<Graphic>())
-        if (g->Enabled()) out.push_back(g);
-    for (Transform* child : go.GetTransform().Children()) Collect(child->GetGameObject(), out);
-}
-}  // namespace
-
 std::vector<Graphic*> UIModule::DrawOrder() {
     std::vector<Graphic*> out;
-    for (Canvas* c : Canvas::All()) Collect(c->GetGameObject(), out);
+    ForEachDrawn([&](Graphic& g) { out.push_back(&g); });
     return out;
 }
 
@@ -31,14 +22,14 @@ std::vector<Text*> UIModule::VisibleTexts() {
 }
 
 Graphic* UIModule::HitTest(Vector2 p) {
-    auto order = DrawOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        Graphic* g = *it;
-        if (!g->raycastTarget) continue;
-        RectTransform* rt = g->GetRectTransform();
-        if (rt && rt->ContainsScreenPoint(p)) return g;
-    }
-    return nullptr;
+    // The last one drawn under the point is on top.
+    Graphic* top = nullptr;
+    ForEachDrawn([&](Graphic& g) {
+        if (!g.raycastTarget) return;
+        RectTransform* rt = g.GetRectTransform();
+        if (rt && rt->ContainsScreenPoint(p)) top = &g;
+    });
+    return top;
 }
 
 void UIModule::RoutePointer() {

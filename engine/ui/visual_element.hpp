@@ -7,8 +7,10 @@
 
 enum class DisplayStyle { Flex, None };
 
+/// A retained-mode interface element: a tree of elements with a display style, owned by its parent.
 class VisualElement {
   public:
+    /// How an element shows: displayed or hidden.
     struct Style {
         DisplayStyle display = DisplayStyle::Flex;
     };

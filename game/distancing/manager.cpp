@@ -28,7 +28,8 @@ void Manager::OnFrameTick(float dt) {
         timeSpawn = timeSpawn + timeSpawn * 0.5f;
         SpawnPerson();
     }
-    LiveScoreText->SetText(std::to_string(static_cast<int>(timerGame->t * timeSpawn * 0.5f)));
+    liveScore_ = static_cast<int>(timerGame->t * timeSpawn * 0.5f);
+    LiveScoreText->SetText(std::to_string(liveScore_));
 }
 
 void Manager::SpawnPerson() {

@@ -43,6 +43,9 @@ class Manager : public Component {
     /// Where walkers are added. With n >= 2 entries the last one is never drawn.
     std::vector<Ref<Transform>> SpawnPositions = std::vector<Ref<Transform>>(4);
 
+    /// The live score as last shown (and so the final score once the round has ended).
+    [[nodiscard]] int LiveScore() const { return liveScore_; }
+
     /// Ends the round; later calls do nothing.
     void EndGame();
 
@@ -52,4 +55,6 @@ class Manager : public Component {
 
   private:
     void SpawnPerson();
+
+    int liveScore_ = 0;
 };

@@ -9,8 +9,8 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/pointer_world.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/distancing/manager.hpp"
 #include "game/distancing/pair.hpp"
@@ -19,12 +19,10 @@
 
 namespace {
 
-/// The pointer's screen position seen through the main camera, x and y only.
-Vector2 PointerWorldPosition() {
-    Camera* cam = Camera::main();
-    if (!cam)
-        throw std::logic_error("MovingObject: there is no main camera to place the pointer in the world");
-    return cam->ScreenToWorldPoint(Input::mousePosition());
+/// The pointer in the world, x and y only.
+Vector2 PointerInWorld() {
+    const Vector3 p = PointerWorldPosition("MovingObject");
+    return {p.x, p.y};
 }
 
 }  // namespace
@@ -143,7 +141,7 @@ void MovingObject::OnFrameTick(float) {
     float speed = 0;
     if (!Manager::gameHasEnded) {
         if (isBeingHeld) {
-            Vector2 p = PointerWorldPosition() - startPos;
+            Vector2 p = PointerInWorld() - startPos;
             GetTransform().SetPosition({p.x, p.y, 0});
             NoteOwnMove();
         }
@@ -197,7 +195,7 @@ void MovingObject::OnPointerDown() {
         InsertMaskSound.Invoke();
     }
     Vector2 here = GetTransform().Position();
-    startPos = PointerWorldPosition() - here;
+    startPos = PointerInWorld() - here;
     lastClickTime = now;
     isBeingHeld = true;
     isIdle = true;

@@ -1,17 +1,11 @@
 #include "game/handwashing/hand_washing_input.hpp"
 
 #include "engine/input/input.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/input/pointer_world.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/handwashing/path_movement.hpp"
 
-Vector3 HandWashingInput::CurMouseWorldPos() const {
-    Camera* cam = Camera::main();
-    if (!cam) throw MissingReferenceError("HandWashingInput: there is no main camera to place the pointer");
-    Vector3 p = cam->ScreenToWorldPoint(Input::mousePosition());
-    p.z = 0;
-    return p;
-}
+Vector3 HandWashingInput::CurMouseWorldPos() const { return PointerWorldPosition("HandWashingInput"); }
 
 bool HandWashingInput::CurMousePosIsValid() const {
     const RectTransform* panel = invalidInputPanel.Get();

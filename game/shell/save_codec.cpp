@@ -6,11 +6,7 @@
 
 namespace KorvelUtils::SaveCodec {
 
-namespace {
-
-constexpr char kMagic[8] = {'H', 'Y', 'G', 'S', 'A', 'V', 'E', '\0'};
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t n) {
+std::uint32_t Checksum(const std::uint8_t* data, std::size_t n) {
     static const auto table = [] {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
@@ -24,6 +20,10 @@ std::uint32_t Crc32(const std::uint8_t* data, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
+
+namespace {
+
+constexpr char kMagic[8] = {'H', 'Y', 'G', 'S', 'A', 'V', 'E', '\0'};
 
 class Writer {
   public:
@@ -143,7 +143,7 @@ std::vector<std::uint8_t> Encode(const SavingObject& o) {
     w.Section("doubleValues", o.doubleValues);
     w.Section("boolValues", o.boolValues);
     w.Section("stringValues", o.stringValues);
-    w.U32(Crc32(w.out.data(), w.out.size()));
+    w.U32(Checksum(w.out.data(), w.out.size()));
     return w.out;
 }
 
@@ -154,7 +154,7 @@ SavingObject Decode(const std::vector<std::uint8_t>& bytes) {
     std::uint32_t stored = 0;
     for (int i = 0; i < 4; ++i)
         stored |= static_cast<std::uint32_t>(bytes[body + static_cast<std::size_t>(i)]) << (8 * i);
-    if (Crc32(bytes.data(), body) != stored)
+    if (Checksum(bytes.data(), body) != stored)
         throw SaveFormatError("save file is truncated or corrupt (checksum mismatch)");
     Reader r(bytes.data() + 8, body - 8);
     std::uint32_t version = r.U32("the version");

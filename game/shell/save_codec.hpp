@@ -6,6 +6,7 @@
 //   entry    = str key | u32 value count | values (i32, f32 bits, f64 bits, u8 0/1, str)
 //   str      = u32 byte length | UTF-8 bytes
 // Integers are little-endian. Floats and doubles are stored bit for bit, so they round-trip exactly.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -32,6 +33,8 @@ class SaveFormatError : public std::runtime_error {
 namespace SaveCodec {
 inline constexpr std::uint32_t kVersion = 1;
 std::vector<std::uint8_t> Encode(const SavingObject& o);
+/// The CRC-32 a save ends with, over the `n` bytes before it.
+std::uint32_t Checksum(const std::uint8_t* data, std::size_t n);
 /// Throws SaveFormatError for anything that is not a complete, intact save.
 SavingObject Decode(const std::vector<std::uint8_t>& bytes);
 }  // namespace SaveCodec

@@ -1,19 +1,10 @@
 #include "game/shell/save_manager.hpp"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "engine/core/log.hpp"
 #include "engine/platform/application.hpp"
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "engine/platform/files.hpp"
+#include "game/shell/save_file.hpp"
+#include "game/shell/save_merge.hpp"
 
 namespace KorvelUtils {
 
@@ -34,88 +25,105 @@ void SaveManager::GetValuesFromObject(SavingObject o) {
 }
 
 namespace {
-// Writes and flushes to disk before the rename, so the new name only ever points at whole bytes.
-bool WriteWhole(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
-#if defined(__unix__) || defined(__APPLE__)
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
+
+/// The save file as it is now.
+struct DiskSave {
+    enum class State { Missing, Read, Unreadable, Unavailable } state = State::Missing;
+    SavingObject content;
+    std::string error;
+};
+
+DiskSave ReadDisk(const std::string& path) {
+    Files::ReadResult file = Files::ReadRegular(path, SaveManager::kMaxFileBytes);
+    switch (file.status) {
+        case Files::ReadStatus::Missing:
+            return {};
+        // Possibly passing (a disk error): the file is left where it is.
+        case Files::ReadStatus::Failed:
+            return {DiskSave::State::Unavailable, {}, file.error};
+        case Files::ReadStatus::Denied:
+        case Files::ReadStatus::NotRegular:
+        case Files::ReadStatus::TooLarge:
+            return {DiskSave::State::Unreadable, {}, file.error};
+        case Files::ReadStatus::Ok:
+            break;
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(w);
+    try {
+        return {DiskSave::State::Read, SaveCodec::Decode(file.bytes), {}};
+    } catch (const SaveFormatError& e) {
+        return {DiskSave::State::Unreadable, {}, e.what()};
     }
-    bool ok = ::fsync(fd) == 0;
-    if (!ok) error = std::strerror(errno);
-    ok = (::close(fd) == 0) && ok;
-    return ok;
-#else
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) error = "write failed";
-    return static_cast<bool>(out);
-#endif
 }
+
+std::string CannotRead(const std::string& path, const DiskSave& disk) {
+    return "SaveManager: cannot read '" + path + "' (" + disk.error + ")";
+}
+
 }  // namespace
+
+void SaveManager::Remember(const std::string& path, SavingObject content) {
+    lastPath_ = path;
+    lastSeen_ = std::move(content);
+}
 
 bool SaveManager::SaveValues() {
     const std::string path = FilePath();
-    // A name of this process's own, so two runs saving at once never write the same temporary file.
-    const std::string tmp = path + "." + std::to_string(static_cast<long long>(::getpid())) + ".tmp";
-    std::string error;
-    if (!WriteWhole(tmp, SaveCodec::Encode(ValuesToObject()), error)) {
-        Log::Error("SaveManager: cannot write '" + tmp + "': " + error + "; the previous save is kept");
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
+    const SaveFile::Lock lock(path);
+    SaveFile::RemoveStaleTemporaries(path, lock.Held());
+    const DiskSave disk = ReadDisk(path);
+    if (disk.state == DiskSave::State::Unavailable) {
+        Log::Error(CannotRead(path, disk) + "; it is kept and this save is not written");
         return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        Log::Error("SaveManager: cannot replace '" + path + "': " + ec.message() +
-                   "; the previous save is kept");
-        std::filesystem::remove(tmp, ec);
+    SavingObject merged = ValuesToObject();
+    if (disk.state == DiskSave::State::Read)
+        merged = SaveMerge::Merge(lastPath_ == path ? lastSeen_ : SavingObject{}, disk.content, merged);
+    const std::vector<std::uint8_t> bytes = SaveCodec::Encode(merged);
+    if (bytes.size() > kMaxFileBytes) {
+        Log::Error("SaveManager: the save would take " + std::to_string(bytes.size()) +
+                   " bytes, more than the " + std::to_string(kMaxFileBytes) +
+                   " a save may hold; the previous save is kept");
         return false;
     }
+    if (disk.state == DiskSave::State::Unreadable) {
+        // Never written over: the player may still get it back, or a newer game may read it.
+        std::string error;
+        const std::string aside = SaveFile::MoveAside(path, error);
+        if (aside.empty()) {
+            Log::Error(CannotRead(path, disk) + " nor move it aside (" + error +
+                       "); this save is not written");
+            return false;
+        }
+        Log::Warning(CannotRead(path, disk) + "; it is kept as '" + aside + "' and a new save is written");
+    }
+    if (const std::string error = SaveFile::Replace(path, bytes); !error.empty()) {
+        Log::Error("SaveManager: " + error + "; the previous save is kept");
+        return false;
+    }
+    GetValuesFromObject(merged);
+    Remember(path, std::move(merged));
     return true;
 }
 
 bool SaveManager::LoadValues() {
     const std::string path = FilePath();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("SaveManager: cannot open '" + path + "'; nothing was loaded");
-        return false;
+    const SaveFile::Lock lock(path);
+    // The start of a run: what earlier runs left half-written goes.
+    SaveFile::RemoveStaleTemporaries(path, lock.Held());
+    DiskSave disk = ReadDisk(path);
+    switch (disk.state) {
+        case DiskSave::State::Missing:
+            Remember(path, {});
+            return false;
+        case DiskSave::State::Unreadable:
+        case DiskSave::State::Unavailable:
+            Log::Error(CannotRead(path, disk) + "; nothing was loaded");
+            return false;
+        case DiskSave::State::Read:
+            break;
     }
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::exception& e) {
-        // The stream library throws on a failed read (a folder in the file's place, a disk error).
-        Log::Error("SaveManager: cannot read '" + path + "': " + e.what() + "; nothing was loaded");
-        return false;
-    }
-    if (in.bad()) {
-        Log::Error("SaveManager: cannot read '" + path + "'; nothing was loaded");
-        return false;
-    }
-    try {
-        GetValuesFromObject(SaveCodec::Decode(bytes));
-    } catch (const SaveFormatError& e) {
-        Log::Error("SaveManager: '" + path + "': " + e.what() + "; nothing was loaded");
-        return false;
-    }
+    GetValuesFromObject(disk.content);
+    Remember(path, std::move(disk.content));
     return true;
 }
 

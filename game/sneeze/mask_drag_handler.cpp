@@ -3,18 +3,12 @@
 #include <stdexcept>
 
 #include "engine/input/input.hpp"
-#include "engine/render/camera.hpp"
+#include "engine/input/pointer_world.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/sneeze/sneeze_spawner.hpp"
 #include "game/sneeze/sneezer_action.hpp"
 
-Vector3 MaskDragHandler::MouseWorldPos() {
-    Camera* cam = Camera::main();
-    if (!cam) throw std::logic_error("MaskDragHandler.MouseWorldPos: the scene has no main camera");
-    Vector3 p = cam->ScreenToWorldPoint(Input::mousePosition());
-    p.z = 0;
-    return p;
-}
+Vector3 MaskDragHandler::MouseWorldPos() { return PointerWorldPosition("MaskDragHandler.MouseWorldPos"); }
 
 void MaskDragHandler::OnFirstFrame() {
     const Vector3 local = GetTransform().LocalPosition();

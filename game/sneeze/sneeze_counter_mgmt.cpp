@@ -47,14 +47,16 @@ void SneezeCounterMGMT::OnFrameTick(float dt) {
     timeCount = s;  // after the event: its listeners still read last frame's value
 }
 
+int SneezeCounterMGMT::Total() const {
+    return Plus(Plus(Times(timeCount, timeMultiplier), Times(sneezeCount, interruptMultiplier)),
+                Times(protectedCount, protectedMultiplier));
+}
+
 void SneezeCounterMGMT::SetNumberColumn() {
-    const int time = Times(timeCount, timeMultiplier);
-    const int avoided = Times(sneezeCount, interruptMultiplier);
-    const int guarded = Times(protectedCount, protectedMultiplier);
-    SetTextValue(time, TableCell(child, 0, "points"));
-    SetTextValue(avoided, TableCell(child, 1, "points"));
-    SetTextValue(guarded, TableCell(child, 2, "points"));
-    SetTextValue(Plus(Plus(time, avoided), guarded), TableCell(child, 3, "points"));
+    SetTextValue(Times(timeCount, timeMultiplier), TableCell(child, 0, "points"));
+    SetTextValue(Times(sneezeCount, interruptMultiplier), TableCell(child, 1, "points"));
+    SetTextValue(Times(protectedCount, protectedMultiplier), TableCell(child, 2, "points"));
+    SetTextValue(Total(), TableCell(child, 3, "points"));
     SetNameColumn();
 }
 
@@ -68,5 +70,9 @@ void SneezeCounterMGMT::SetTextValue(int n, Text& t) { t.SetText(std::to_string(
 
 void SneezeCounterMGMT::SetTextName(int n, int m, char t, Text& text) {
     const char* word = t == 'e' ? "evitados" : t == 'p' ? "protegidos" : "s";
-    text.SetText(" " + std::to_string(n) + " " + word + " x " + std::to_string(m) + " Pontos");
+    // Appended piece by piece: GCC 12 at -O3 misreads `" " + std::to_string(n)` as an overlapping
+    // copy (-Wrestrict).
+    std::string line(" ");
+    line.append(std::to_string(n)).append(" ").append(word).append(" x ").append(std::to_string(m));
+    text.SetText(line.append(" Pontos"));
 }

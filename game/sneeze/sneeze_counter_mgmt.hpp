@@ -45,6 +45,8 @@ class SneezeCounterMGMT : public Component {
     void StartClock() { floatClock.isCounting = true; }
     /// Freezes the clock (and so the seconds) where it is.
     void StopClock() { floatClock.isCounting = false; }
+    /// The score the table's last row shows: time, avoided and protected points together.
+    [[nodiscard]] int Total() const;
     /// Fills the points column, then the names column.
     void SetNumberColumn();
     void SetNameColumn();

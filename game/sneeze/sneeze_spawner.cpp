@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/sneeze/sneezer_action.hpp"
@@ -32,6 +33,14 @@ void SneezeSpawner::SpawnObject() {
 }
 
 void SneezeSpawner::EndGame() {
-    for (SneezerAction* sa : SneezerAction::instanceList) sa->rigidbodyRef->SetVelocity(Vector2::zero());
+    // The round ends whatever the scene data: a person without its body is logged and skipped, so
+    // the others still stop and the end panel that follows this call still opens.
+    for (SneezerAction* sa : SneezerAction::instanceList) {
+        if (sa->rigidbodyRef)
+            sa->rigidbodyRef->SetVelocity(Vector2::zero());
+        else
+            Log::Error("SneezeSpawner.EndGame: '" + sa->GetGameObject().Name() +
+                       "' has no rigidbodyRef and is not stopped");
+    }
     gameEnded = true;
 }

@@ -37,7 +37,7 @@ class SneezeSpawner : public Component {
 
     /// Creates the next person, or raises spawnComplete when none is left or the round is over.
     void SpawnObject();
-    /// Stops every person and ends the round.
+    /// Stops every person and ends the round; a person without its body is logged and left as it is.
     static void EndGame();
 
     void OnCreate() override;

@@ -29,13 +29,17 @@ void CallAction(F& action, T& e, int i) {
         std::invoke(action);
 }
 
-/// Walks a sequence with an index; indexed actions need a list read by index, counted anew each step.
+/// Walks a sequence with an index; indexed actions need a list read by index, counted anew each
+/// step. There the element is passed as a copy: a reference would dangle once the action makes the
+/// list grow.
 template <typename L, typename F, typename Step>
 void Walk(L& list, F& action, Step&& step) {
     if constexpr (IndexedAction<F, std::ranges::range_reference_t<L>>) {
         static_assert(IndexedList<L>, "an action that takes an index needs a list read by index");
-        for (int i = 0; i < CountOf(list); ++i)
-            if (!step(std::ranges::begin(list)[i], i)) return;
+        for (int i = 0; i < CountOf(list); ++i) {
+            ElementOf<L> e = std::ranges::begin(list)[i];
+            if (!step(e, i)) return;
+        }
     } else {
         int i = 0;
         for (auto&& e : list)
@@ -55,16 +59,16 @@ void ForEach(L&& list, F action) {
     for (auto&& e : list) detail::CallAction(action, e, 0);
 }
 
-/// Acts on each element until breakCondition holds for one: that element is acted on unless
-/// breakBeforeAction is true. The condition is tested once per element.
+/// Acts on each element until breakCondition holds for one. With breakBeforeAction the condition
+/// is tested before the action and that element is not acted on; otherwise it is tested after the
+/// action, so it sees what the action did. The condition is tested once per element.
 template <Sequence L, typename F, typename P>
 requires std::predicate<P&, std::ranges::range_reference_t<L>>
 void ForEachBreak(L&& list, F action, P breakCondition, bool breakBeforeAction = false) {
     detail::Walk(list, action, [&](auto&& e, int i) {
-        bool stop = std::invoke(breakCondition, e);
-        if (stop && breakBeforeAction) return false;
+        if (breakBeforeAction && std::invoke(breakCondition, e)) return false;
         detail::CallAction(action, e, i);
-        return !stop;
+        return breakBeforeAction || !std::invoke(breakCondition, e);
     });
 }
 
@@ -85,13 +89,15 @@ void SetEach(L& list, F func) {
     for (int i = 0; i < detail::CountOf(list); ++i) std::ranges::begin(list)[i] = std::invoke(func);
 }
 
-/// list[i] = func(list[i]) for every position.
+/// list[i] = func(list[i]) for every position. func gets a copy and the list is indexed again for
+/// the write, so a func that makes the list grow never touches freed memory.
 template <IndexedList L, typename F>
 requires std::invocable < F&, ElementOf<L>
 & > void SetEachElement(L& list, F func) {
     for (int i = 0; i < detail::CountOf(list); ++i) {
-        auto& e = std::ranges::begin(list)[i];
-        e = std::invoke(func, e);
+        ElementOf<L> e = std::ranges::begin(list)[i];
+        auto v = std::invoke(func, e);
+        std::ranges::begin(list)[i] = std::move(v);
     }
 }
 
@@ -102,13 +108,14 @@ void SetEachIndex(L& list, F func) {
     for (int i = 0; i < detail::CountOf(list); ++i) std::ranges::begin(list)[i] = std::invoke(func, i);
 }
 
-/// list[i] = func(list[i], i) for every position.
+/// list[i] = func(list[i], i) for every position, as safe as SetEachElement when func appends.
 template <IndexedList L, typename F>
 requires std::invocable < F&, ElementOf<L>
 &, int > void SetEachElementIndex(L& list, F func) {
     for (int i = 0; i < detail::CountOf(list); ++i) {
-        auto& e = std::ranges::begin(list)[i];
-        e = std::invoke(func, e, i);
+        ElementOf<L> e = std::ranges::begin(list)[i];
+        auto v = std::invoke(func, e, i);
+        std::ranges::begin(list)[i] = std::move(v);
     }
 }
 

@@ -21,6 +21,7 @@ inline void CheckCell(int i, int n, const char* what) {
 }
 }  // namespace detail
 
+/// A fixed-size grid of values indexed [row, column] (or [x, y]), stored flat, first index slowest.
 template <typename T>
 class Array2D {
   public:
@@ -51,6 +52,7 @@ class Array2D {
     std::vector<T> cells_;
 };
 
+/// A fixed-size block of values indexed by three ints, stored flat, first index slowest.
 template <typename T>
 class Array3D {
   public:

@@ -16,6 +16,7 @@ concept StdHashable = requires(const K& k) {
     { std::hash<K>{}(k) } -> std::convertible_to<std::size_t>;
 };
 
+/// A map that keeps its entries in the order keys were first added.
 template <typename K, typename V>
 class OrderedMap {
   public:

@@ -10,6 +10,7 @@
 
 namespace KorvelUtils {
 
+/// A stored list of colours.
 struct ColorPalette : DataAsset {
     static constexpr std::string_view menuName = "KorvelUtils/ColorPalette";
     static constexpr std::string_view fileName = "New Color Palette";

@@ -8,6 +8,7 @@
 
 namespace KorvelUtils {
 
+/// A palette made of other palettes' swatches, joined in order.
 struct ColorPaletteGroup : ColorPalette {
     static constexpr std::string_view menuName = "KorvelUtils/ColorPaletteGroup";
     static constexpr std::string_view fileName = "New Color Palette Group";

@@ -9,6 +9,7 @@
 
 namespace KorvelUtils {
 
+/// A palette that walks from a starting colour through key colours, with evenly spaced shades on each leg.
 struct ColorPath : ColorPalette {
     static constexpr std::string_view menuName = "KorvelUtils/ColorPath";
     static constexpr std::string_view fileName = "New Color Path";

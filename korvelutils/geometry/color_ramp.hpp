@@ -8,6 +8,7 @@
 
 namespace KorvelUtils {
 
+/// A palette of shades read off three curves of hue, saturation and value.
 struct ColorRamp : ColorPalette {
     static constexpr std::string_view menuName = "KorvelUtils/ColorRamp";
     static constexpr std::string_view fileName = "New Color Ramp";

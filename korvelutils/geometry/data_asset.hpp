@@ -5,6 +5,7 @@
 
 namespace KorvelUtils {
 
+/// A stored record of plain data that scene data shares by reference (std::shared_ptr).
 struct DataAsset {
     /// The asset's file name; new assets carry their kind's default name.
     std::string name;

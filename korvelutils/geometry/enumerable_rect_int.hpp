@@ -8,6 +8,7 @@
 
 namespace KorvelUtils {
 
+/// An integer rectangle that can be walked cell by cell, any number of times.
 class EnumerableRectInt {
   public:
     RectInt rect{};

@@ -9,6 +9,7 @@
 
 namespace KorvelUtils {
 
+/// A stored list of rendering materials.
 struct MaterialPalette : DataAsset {
     static constexpr std::string_view menuName = "KorvelUtils/MaterialPalette";
     static constexpr std::string_view fileName = "New Material Palette";

@@ -12,6 +12,7 @@
 
 namespace KorvelUtils {
 
+/// One asset-menu entry: its menu name, the default file name and the factory.
 struct AssetMenuEntry {
     std::string_view menuName;  ///< e.g. "KorvelUtils/ColorPalette"
     std::string_view fileName;  ///< the default name of a new asset

@@ -11,6 +11,7 @@
 
 namespace KorvelUtils {
 
+/// What the colour and material palette definers share.
 template <typename Palette, typename User>
 class PaletteDefiner : public Component {
   public:

@@ -8,6 +8,8 @@
 
 namespace KorvelUtils {
 
+/// The class-wide list that every palette user of one kind joins on create and leaves on destroy, so a new
+/// current palette can reach them all.
 template <typename Derived>
 class PaletteUserList : public Component {
   public:

@@ -7,6 +7,7 @@
 
 namespace KorvelUtils {
 
+/// A one-pass walk over the cells of an integer rectangle, x outer and y inner, both maxima included.
 class RectIntEnumerator {
   public:
     explicit RectIntEnumerator(RectInt rect);

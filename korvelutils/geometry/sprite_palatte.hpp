@@ -9,6 +9,7 @@
 
 namespace KorvelUtils {
 
+/// A stored list of sprite pictures, for scene data to share.
 struct SpritePalatte : DataAsset {
     static constexpr std::string_view menuName = "KorvelUtils/SpritePalette";
     static constexpr std::string_view fileName = "New Sprite Palette";

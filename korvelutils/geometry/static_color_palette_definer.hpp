@@ -10,6 +10,8 @@
 
 namespace KorvelUtils {
 
+/// Makes a colour palette the current, class-wide one and recolours every StaticColorPaletteUser (see
+/// PaletteDefiner for SetPalette, ClearColors and setOnStart).
 class StaticColorPaletteDefiner : public PaletteDefiner<ColorPalette, StaticColorPaletteUser> {
   public:
     /// Swatch `colorIndex` of the current palette. No current palette throws MissingReferenceError;

@@ -9,6 +9,8 @@
 
 namespace KorvelUtils {
 
+/// Takes one swatch of the current colour palette and reports it through `setColor`, which scene data wires
+/// to a sprite, text or image colour.
 class StaticColorPaletteUser : public PaletteUserList<StaticColorPaletteUser> {
   public:
     /// Raised with the user's colour.

@@ -11,6 +11,8 @@
 
 namespace KorvelUtils {
 
+/// Makes a material palette the current, class-wide one and updates every StaticMaterialPaletteUser (see
+/// PaletteDefiner for SetPalette, ClearColors and setOnStart).
 class StaticMaterialPaletteDefiner : public PaletteDefiner<MaterialPalette, StaticMaterialPaletteUser> {
   public:
     /// Material `index` of the current palette. No current palette throws MissingReferenceError; an

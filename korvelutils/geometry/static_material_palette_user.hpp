@@ -10,6 +10,8 @@
 
 namespace KorvelUtils {
 
+/// Takes one material of the current material palette and reports it through `updateMaterial`, which scene
+/// data wires to a renderer.
 class StaticMaterialPaletteUser : public PaletteUserList<StaticMaterialPaletteUser> {
   public:
     /// Raised with the user's material.

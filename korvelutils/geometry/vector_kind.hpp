@@ -12,26 +12,31 @@ namespace KorvelUtils {
 template <typename V>
 struct VectorTraits;
 
+/// Vector2: two float components.
 template <>
 struct VectorTraits<Vector2> {
     using Scalar = float;
     static constexpr std::array parts{&Vector2::x, &Vector2::y};
 };
+/// Vector2Int: two int components.
 template <>
 struct VectorTraits<Vector2Int> {
     using Scalar = int;
     static constexpr std::array parts{&Vector2Int::x, &Vector2Int::y};
 };
+/// Vector3: three float components.
 template <>
 struct VectorTraits<Vector3> {
     using Scalar = float;
     static constexpr std::array parts{&Vector3::x, &Vector3::y, &Vector3::z};
 };
+/// Vector3Int: three int components.
 template <>
 struct VectorTraits<Vector3Int> {
     using Scalar = int;
     static constexpr std::array parts{&Vector3Int::x, &Vector3Int::y, &Vector3Int::z};
 };
+/// Vector4: four float components.
 template <>
 struct VectorTraits<Vector4> {
     using Scalar = float;

@@ -9,6 +9,7 @@
 
 namespace KorvelUtils {
 
+/// A curve sampled into vertices, the record a path tool hands out.
 struct VertexPath {
     std::vector<Vector3> localPoints;
     /// One normal per point.

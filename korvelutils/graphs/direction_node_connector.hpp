@@ -8,6 +8,7 @@
 
 namespace KorvelUtils {
 
+/// Links its node, for each of a list of directions, to the nearest node lying in that direction.
 class DirectionNodeConnector : public NodeConnector<DirectionNodeConnector> {
   public:
     /// One direction each: the connector's own forward axis turned by these Euler angles, in degrees.

@@ -4,6 +4,7 @@
 
 namespace KorvelUtils {
 
+/// Links its node to every other node within a radius.
 class DistanceNodeConnector : public NodeConnector<DistanceNodeConnector> {
   public:
     /// Appends, in GraphNode::instanceList order, every other node within `maxDist` of the

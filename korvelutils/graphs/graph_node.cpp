@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/scene/transform.hpp"
 #include "korvelutils/graphs/graph_search.hpp"
@@ -16,10 +16,15 @@ namespace {
 using NodeRef = GraphNode::NodeRef;
 static_assert(HashableNode<NodeRef>, "searches over scene nodes find visited nodes by hash");
 
-// The links of a node are its neighbours that still exist.
+// The links of a node are its neighbours that still exist. A plain list rather than a filtered
+// view: clang 14 cannot build the range adaptors of GCC 12's standard library.
 auto Links() {
     return [](const NodeRef& n) {
-        return n->neighbors | std::views::filter([](const NodeRef& r) { return static_cast<bool>(r); });
+        std::vector<NodeRef> live;
+        live.reserve(n->neighbors.size());
+        for (const NodeRef& r : n->neighbors)
+            if (r) live.push_back(r);
+        return live;
     };
 }
 

@@ -25,6 +25,7 @@ struct std::hash<Ref<KorvelUtils::GraphNode>> {
 
 namespace KorvelUtils {
 
+/// A node of a navigation graph made of scene objects.
 class GraphNode : public Component {
   public:
     using NodeRef = Ref<GraphNode>;

@@ -10,6 +10,8 @@
 
 namespace KorvelUtils {
 
+/// What the connectors that write one node's links share: the controlled node, the link radius, a class-wide
+/// registry and the reset operations.
 template <typename Derived>
 class NodeConnector : public Component {
   public:

@@ -10,6 +10,8 @@
 
 namespace KorvelUtils {
 
+/// Links the two nodes found at the two ends of a connection object (for example two child objects at the
+/// ends of a drawn segment).
 class SimpleNodeConnection : public Component {
   public:
     /// The two ends of the connection (scene-configured).

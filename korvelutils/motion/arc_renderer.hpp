@@ -9,6 +9,8 @@
 
 namespace KorvelUtils {
 
+/// Fills a line renderer every frame with a circular arc of straight segments, angles counted counter-
+/// clockwise from +x in the line's space.
 class ArcRenderer : public Component {
   public:
     Ref<LineRenderer> renderTarget;

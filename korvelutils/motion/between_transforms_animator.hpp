@@ -7,6 +7,8 @@
 
 namespace KorvelUtils {
 
+/// Places its object between two others: world position and rotation, and local scale, each blended by the
+/// fraction limited to 0..1.
 class BetweenTransformsAnimator : public ProgressAnimator {
   public:
     Ref<Transform> firstTransform;

@@ -5,6 +5,7 @@
 
 namespace KorvelUtils {
 
+/// A camera chases another camera: its pose and its field of view and orthographic size.
 class CameraFollower : public CameraFollowerBase<Camera> {
   public:
     bool followPosition = true;

@@ -8,6 +8,7 @@
 
 namespace KorvelUtils {
 
+/// A follower that moves a camera (or a rig carrying it).
 template <typename T>
 class CameraFollowerBase : public Follower<T> {
   public:

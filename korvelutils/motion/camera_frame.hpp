@@ -6,6 +6,7 @@
 
 namespace KorvelUtils {
 
+/// Marks a rectangle in the scene for a CameraFrameFollower to frame.
 class CameraFrame : public Component {
   public:
     /// In the frame object's local units; its scale is not applied.

@@ -8,6 +8,9 @@
 
 namespace KorvelUtils {
 
+/// A camera frames a CameraFrame: it stands distToFrame units in front of the frame's centre, may turn and
+/// scale with the frame object, and sets its orthographic size so the view fits inside (Fit) or covers
+/// (Envelope) the frame's rectangle.
 class CameraFrameFollower : public CameraFollowerBase<CameraFrame> {
   public:
     using MovementMode = FollowMode;

@@ -4,6 +4,7 @@
 
 namespace KorvelUtils {
 
+/// Integrates a value with its speed and acceleration each limited in both directions.
 struct FloatAccelerator {
     float currentValue = 0;
     float currentSpeed = 0;

@@ -7,6 +7,7 @@
 
 namespace KorvelUtils {
 
+/// Steps a FloatAccelerator on the frame or physics clock and reports its value.
 class FloatAcceleratorSim : public SteppedSim {
   public:
     FloatAccelerator accelerationFloat;

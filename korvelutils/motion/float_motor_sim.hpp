@@ -6,6 +6,7 @@
 
 namespace KorvelUtils {
 
+/// Steps a MotorFloat on the frame or physics clock and reports its value.
 class FloatMotorSim : public SteppedSim {
   public:
     MotorFloat motorValue;

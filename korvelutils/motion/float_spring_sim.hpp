@@ -10,8 +10,11 @@
 
 namespace KorvelUtils {
 
+/// Steps a number spring on the frame or physics clock and reports its value, passed through a list of
+/// modifiers, through a float event.
 class FloatSpringSim : public SteppedSim {
   public:
+    /// Raised with the spring's value, after the modifiers, on every step.
     struct Events {
         FloatEvent updateValue;
     };

@@ -10,6 +10,7 @@
 
 namespace KorvelUtils {
 
+/// The shared shape of the followers.
 template <typename T>
 class Follower : public Component {
   public:

@@ -8,6 +8,8 @@
 
 namespace KorvelUtils {
 
+/// Moves an object along the A* path between two graph nodes by driving a BetweenTransformsAnimator over the
+/// path's segments.
 class GraphAnimator : public ProgressAnimator {
   public:
     Ref<BetweenTransformsAnimator> betweenTransformsAnimator;

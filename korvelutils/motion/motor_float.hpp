@@ -5,6 +5,7 @@
 
 namespace KorvelUtils {
 
+/// A one-dimensional motor.
 struct MotorFloat {
     float currentValue = 0;
     float velocity = 0;

@@ -13,6 +13,7 @@
 
 namespace KorvelUtils {
 
+/// Plays a queue of movements on a list of targets by its own clock, one after another.
 class MovementAnimator : public Component {
   public:
     /// A posed object and how strongly the movement acts on it.
@@ -21,6 +22,7 @@ class MovementAnimator : public Component {
         float intensity = 1;
     };
 
+    /// One movement of the queue: curves over a duration, applied to a target.
     struct Movement : TransformCurves {
         /// Poses `target` at `time` seconds in: position offset added (times intensity) to where it
         /// stands, rotation and scale (times intensity) set outright.

@@ -10,6 +10,8 @@
 
 namespace KorvelUtils {
 
+/// Places its object on a sampled path at a time (fraction) or a distance (absolute progress) and, if asked,
+/// turns it along the path, using the path's normals for up unless told to keep world up.
 class PathAnimator : public ProgressAnimator {
   public:
     /// The path to follow; required.

@@ -10,6 +10,8 @@
 
 namespace KorvelUtils {
 
+/// Fills a line renderer every frame with a stretch of a sampled path's vertices, from startPercentage of
+/// them for sizePercentage of them.
 class PathRenderer : public Component {
   public:
     Ref<LineRenderer> renderTarget;

@@ -7,6 +7,7 @@
 
 namespace KorvelUtils {
 
+/// The shared shape of the animators that something else drives.
 class ProgressAnimator : public Component {
   public:
     bool progressIsPercentage = true;

@@ -6,6 +6,8 @@
 
 namespace KorvelUtils {
 
+/// Its own interface rectangle chases another: the object's world position, rotation and scale, and the
+/// rectangle's anchors, pivot and offsets.
 class RectTransformFollower : public Follower<RectTransform> {
   public:
     bool followPosition = true;

@@ -12,6 +12,8 @@
 
 namespace KorvelUtils {
 
+/// Changes the colour and main texture of one renderer's own material, so the change shows on that renderer
+/// only.
 class RendererSetter : public Component {
   public:
     Ref<Renderer> target;

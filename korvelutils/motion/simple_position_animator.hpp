@@ -5,6 +5,7 @@
 
 namespace KorvelUtils {
 
+/// Local position = basePosition + movementDelta · fraction.
 class SimplePositionAnimator : public ProgressAnimator {
   public:
     Vector3 basePosition{0, 0, 0};

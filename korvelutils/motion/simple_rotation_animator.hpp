@@ -5,6 +5,7 @@
 
 namespace KorvelUtils {
 
+/// Local rotation = (turn by an angle about an axis) · base rotation.
 class SimpleRotationAnimator : public ProgressAnimator {
   public:
     /// Euler angles in degrees.

@@ -5,6 +5,7 @@
 
 namespace KorvelUtils {
 
+/// Local scale = baseScale · (1 + scaleDelta · fraction) per axis.
 class SimpleScaleAnimator : public ProgressAnimator {
   public:
     Vector3 baseScale{1, 1, 1};

@@ -8,6 +8,7 @@
 
 namespace KorvelUtils {
 
+/// A damped spring that pulls a value towards a target.
 template <typename T>
 struct Spring {
     using Binary = std::function<T(T, T)>;

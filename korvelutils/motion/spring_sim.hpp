@@ -7,6 +7,7 @@
 
 namespace KorvelUtils {
 
+/// Steps one spring record on the frame or physics clock and reports its current value.
 template <typename S, typename E>
 class SpringSim : public SteppedSim {
   public:

@@ -9,14 +9,17 @@
 
 namespace KorvelUtils {
 
+/// A spring of one number.
 struct SpringFloat : Spring<float> {
     SpringFloat();
 };
 
+/// A spring of a 2D vector, component by component.
 struct SpringVector2 : Spring<Vector2> {
     SpringVector2();
 };
 
+/// A spring of a 3D vector, component by component.
 struct SpringVector3 : Spring<Vector3> {
     SpringVector3();
 };

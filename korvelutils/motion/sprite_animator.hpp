@@ -10,6 +10,7 @@
 
 namespace KorvelUtils {
 
+/// Picks a picture from a sequence by a progress value and reports it through an event.
 class SpriteAnimator : public Component {
   public:
     using RoundMethod = SpriteRoundMethod;

@@ -10,6 +10,7 @@
 
 namespace KorvelUtils {
 
+/// Reports the picture at the index of each value it is given; it keeps no progress of its own.
 class SpriteProceduralAnimator : public Component {
   public:
     using RoundMethod = SpriteRoundMethod;

@@ -5,6 +5,7 @@
 
 namespace KorvelUtils {
 
+/// The clock choice shared by the simulator components.
 class SteppedSim : public Component {
   public:
     /// False: steps on every frame tick; true: on every physics tick.

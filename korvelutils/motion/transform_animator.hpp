@@ -9,6 +9,8 @@
 
 namespace KorvelUtils {
 
+/// Poses its object's local position, rotation and scale by the curves of an Animation at the given progress,
+/// on top of a base pose that the rebase operations can move.
 class TransformAnimator : public ProgressAnimator {
   public:
     /// Curves over the normalised time: position offsets in local units, rotation angles in

@@ -7,6 +7,8 @@
 
 namespace KorvelUtils {
 
+/// A duration and nine channels (position, rotation and scale on each axis), each a flag and a curve over the
+/// normalised time 0..1.
 struct TransformCurves {
     /// Seconds.
     float duration = 0;

@@ -6,6 +6,7 @@
 
 namespace KorvelUtils {
 
+/// Its own object chases another object's world position, world rotation and local scale.
 class TransformFollower : public Follower<Transform> {
   public:
     bool followPosition = true;

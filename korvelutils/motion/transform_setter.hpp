@@ -7,6 +7,8 @@ class Transform;
 
 namespace KorvelUtils {
 
+/// One operation per axis to set or add to its object's position, rotation or scale, so that a float event
+/// can drive any single axis.
 class TransformSetter : public Component {
   public:
     /// World position with one component replaced.

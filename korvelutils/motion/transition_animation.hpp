@@ -15,6 +15,8 @@
 
 namespace KorvelUtils {
 
+/// A value that rests at one of a list of states (the state is the index) and travels to another along an
+/// easing curve at a speed in value units per second, so a long way takes longer than a short one.
 template <typename T>
 struct TransitionAnimation {
     using ValueType = T;

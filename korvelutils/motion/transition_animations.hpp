@@ -16,6 +16,7 @@ struct FloatTransitionAnimation : TransitionAnimation<float> {
 struct Vector2TransitionAnimation : TransitionAnimation<Vector2> {
     Vector2TransitionAnimation();
 };
+/// A transition between 3D vector states; distance is the vectors' distance.
 struct Vector3TransitionAnimation : TransitionAnimation<Vector3> {
     Vector3TransitionAnimation();
 };

@@ -8,6 +8,8 @@
 
 namespace KorvelUtils {
 
+/// A component that steps one transition record every frame and reports its value on every frame, also while
+/// it rests.
 template <typename A>
 class TransitionState : public Component {
   public:
@@ -28,6 +30,7 @@ class TransitionState : public Component {
     virtual void Report(ValueType value) = 0;
 };
 
+/// A TransitionState of colours, reported through setColor.
 class ColorState final : public TransitionState<ColorTransitionAnimation> {
   public:
     ColorEvent setColor;
@@ -36,6 +39,7 @@ class ColorState final : public TransitionState<ColorTransitionAnimation> {
     void Report(Color value) override { setColor.Invoke(value); }
 };
 
+/// A TransitionState of numbers, reported through setFloat.
 class FloatState final : public TransitionState<FloatTransitionAnimation> {
   public:
     FloatEvent setFloat;
@@ -44,6 +48,7 @@ class FloatState final : public TransitionState<FloatTransitionAnimation> {
     void Report(float value) override { setFloat.Invoke(value); }
 };
 
+/// A TransitionState of 3D vectors, reported through setVector3.
 class Vector3State final : public TransitionState<Vector3TransitionAnimation> {
   public:
     Vector3Event setVector3;

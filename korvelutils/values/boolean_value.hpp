@@ -8,6 +8,7 @@ namespace KorvelUtils {
 /// event.
 class BooleanValue : public ValueComponent<bool, BooleanIdentifierEvent, BooleanMessageEvent> {
   public:
+    /// Raised when the value is published: the value, its negation, and one of true or false.
     struct Events {
         BooleanEvent updateValue;
         BooleanEvent updateNotValue;

@@ -12,6 +12,7 @@
 
 namespace KorvelUtils {
 
+/// A rendered 3D object that behaves like a button.
 class Button3D : public Component {
   public:
     bool interactable = false;

@@ -9,8 +9,10 @@
 
 namespace KorvelUtils {
 
+/// What the 2D and 3D collider event components share: the tag filter and six relayed events.
 class ColliderEventRelay : public Component {
   public:
+    /// Raised for contacts and trigger overlaps that pass the tag filter.
     struct Events {
         GameEvent<> onCollisionEnter;
         GameEvent<> onCollisionStay;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/mathf.hpp"
+#include "korvelutils/values/formula_arithmetic.hpp"
 
 namespace KorvelUtils {
 
@@ -14,8 +15,6 @@ bool HasVariable(const FloatOperator& node) {
     if (node.type == Type::Variable) return true;
     return std::any_of(node.children.begin(), node.children.end(), HasVariable);
 }
-// Squares are common; x*x is the correctly rounded square that pow gives, only faster.
-inline float Pow(float a, float b) { return b == 2.0f ? a * a : std::pow(a, b); }
 }  // namespace
 
 CompiledFloatFormula::CompiledFloatFormula(const FloatOperator& tree) {
@@ -125,8 +124,8 @@ float CompiledFloatFormula::Value() const {
             case Op::Zero:
                 s[top++] = 0;
                 break;
-            case Op::Add2:
-                --top, s[top - 1] += s[top];
+            case Op::Add2:  // the tree's sum starts from +0: -0 + -0 gives +0 there
+                --top, s[top - 1] = (0.0f + s[top - 1]) + s[top];
                 break;
             case Op::Sub2:
                 --top, s[top - 1] -= s[top];
@@ -141,10 +140,10 @@ float CompiledFloatFormula::Value() const {
                 --top, s[top - 1] = std::fmod(s[top - 1], s[top]);
                 break;
             case Op::Pow2:
-                --top, s[top - 1] = Pow(s[top - 1], s[top]);
+                --top, s[top - 1] = detail::Pow(s[top - 1], s[top]);
                 break;
             case Op::AddK:
-                s[top - 1] += st.k;
+                s[top - 1] = (0.0f + s[top - 1]) + st.k;
                 break;
             case Op::SubK:
                 s[top - 1] -= st.k;
@@ -159,7 +158,7 @@ float CompiledFloatFormula::Value() const {
                 s[top - 1] = std::fmod(s[top - 1], st.k);
                 break;
             case Op::PowK:
-                s[top - 1] = Pow(s[top - 1], st.k);
+                s[top - 1] = detail::Pow(s[top - 1], st.k);
                 break;
             case Op::Round:
                 s[top - 1] = Mathf::Round(s[top - 1]);
@@ -186,11 +185,11 @@ float CompiledFloatFormula::Value() const {
                         break;
                     case Op::MinN:
                         r = Mathf::MaxValue;
-                        for (std::size_t i = 0; i < n; ++i) r = r < a[i] ? r : a[i];
+                        for (std::size_t i = 0; i < n; ++i) r = detail::FoldMin(r, a[i]);
                         break;
                     case Op::MaxN:
                         r = -Mathf::MaxValue;
-                        for (std::size_t i = 0; i < n; ++i) r = r > a[i] ? r : a[i];
+                        for (std::size_t i = 0; i < n; ++i) r = detail::FoldMax(r, a[i]);
                         break;
                     default:
                         r = a[0];
@@ -204,7 +203,7 @@ float CompiledFloatFormula::Value() const {
                             else if (st.op == Op::RemN)
                                 r = std::fmod(r, a[i]);
                             else
-                                r = Pow(r, a[i]);
+                                r = detail::Pow(r, a[i]);
                         }
                         break;
                 }

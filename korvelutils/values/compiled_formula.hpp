@@ -11,6 +11,7 @@
 
 namespace KorvelUtils {
 
+/// A formula tree flattened into postfix instructions, for formulas evaluated every frame.
 class CompiledFloatFormula {
   public:
     CompiledFloatFormula() = default;

@@ -11,8 +11,12 @@ bool FloatModifier::IsConfigured() const {
         case Type::SnapToInt:
             return treshold > 0;
         case Type::Calculator: {
-            FloatOperator::Context context{{"x", [] { return 0.0f; }}};
-            return FloatOperator::IsParseable(formula, &context);
+            if (checkedFormula != formula) {
+                FloatOperator::Context context{{"x", [] { return 0.0f; }}};
+                checkedFormulaParses = FloatOperator::IsParseable(formula, &context);
+                checkedFormula = formula;
+            }
+            return checkedFormulaParses;
         }
         case Type::AnimationCurve:
             return scaledAnimationCurve.IsConfigured();

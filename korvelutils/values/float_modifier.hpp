@@ -11,6 +11,7 @@
 
 namespace KorvelUtils {
 
+/// Transforms one value by formula (x is the input), by snapping to a whole number, or by a curve.
 struct FloatModifier {
     enum class Type { AnimationCurve = 0, Calculator = 1, SnapToInt = 2 };
 
@@ -22,6 +23,7 @@ struct FloatModifier {
     [[nodiscard]] bool IsAnimationCurve() const { return type == Type::AnimationCurve; }
     [[nodiscard]] bool IsCalculator() const { return type == Type::Calculator; }
     [[nodiscard]] bool IsSnapToInt() const { return type == Type::SnapToInt; }
+    /// For Calculator, whether the formula parses with x; a text is parsed once until it changes.
     [[nodiscard]] bool IsConfigured() const;
     /// Callers check IsConfigured first. The formula's tree is built on the first call and kept.
     float Modify(float value);
@@ -37,6 +39,7 @@ struct FloatModifier {
         treshold = o.treshold;
         floatOperator.reset();
         compiled.reset();
+        checkedFormula.reset();
         return *this;
     }
 
@@ -45,6 +48,9 @@ struct FloatModifier {
     std::shared_ptr<float> curValue = std::make_shared<float>(0.0f);
     std::optional<FloatOperator> floatOperator;
     std::optional<CompiledFloatFormula> compiled;  // the same tree, flattened for speed
+    // Timers ask IsConfigured every frame: the answer for a formula text is kept until it changes.
+    mutable std::optional<std::string> checkedFormula;
+    mutable bool checkedFormulaParses = false;
 };
 
 }  // namespace KorvelUtils

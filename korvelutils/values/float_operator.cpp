@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/mathf.hpp"
+#include "korvelutils/values/formula_arithmetic.hpp"
 
 namespace KorvelUtils {
 
@@ -29,13 +30,8 @@ std::optional<FloatOperator::ParseResult> FloatOperator::ParseFormula(const std:
 }
 
 std::optional<FloatOperator> FloatOperator::FromFormula(const std::string& formula, const Context* context) {
-    return detail::BuildTree<FloatOperator>(formula, context);
+    return detail::BuildTree<FloatOperator, FloatTraits>(formula, context);
 }
-
-namespace {
-// Squares are common in formulas; x*x is the correctly rounded square that pow gives, only faster.
-inline float Pow(float a, float b) { return b == 2.0f ? a * a : std::pow(a, b); }
-}  // namespace
 
 float FloatOperator::Value() const {
     const FloatOperator* c = children.data();
@@ -46,7 +42,7 @@ float FloatOperator::Value() const {
         case Type::Variable:
             return func ? func() : 0.0f;
         case Type::Adition: {
-            float sum = 0;
+            float sum = 0;  // from +0, so a sum of negative zeros is +0
             for (std::size_t i = 0; i < n; ++i) sum += c[i].Value();
             return sum;
         }
@@ -77,7 +73,7 @@ float FloatOperator::Value() const {
         case Type::Power: {
             if (n == 0) return 0;
             float acc = c[0].Value();
-            for (std::size_t i = 1; i < n; ++i) acc = Pow(acc, c[i].Value());
+            for (std::size_t i = 1; i < n; ++i) acc = detail::Pow(acc, c[i].Value());
             return acc;
         }
         case Type::Round:
@@ -89,19 +85,13 @@ float FloatOperator::Value() const {
         case Type::Min: {
             if (n == 0) return 0;
             float m = Mathf::MaxValue;
-            for (std::size_t i = 0; i < n; ++i) {
-                float v = c[i].Value();
-                m = m < v ? m : v;
-            }
+            for (std::size_t i = 0; i < n; ++i) m = detail::FoldMin(m, c[i].Value());
             return m;
         }
         case Type::Max: {
             if (n == 0) return 0;
             float m = -Mathf::MaxValue;
-            for (std::size_t i = 0; i < n; ++i) {
-                float v = c[i].Value();
-                m = m > v ? m : v;
-            }
+            for (std::size_t i = 0; i < n; ++i) m = detail::FoldMax(m, c[i].Value());
             return m;
         }
         case Type::Clamp: {

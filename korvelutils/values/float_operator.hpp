@@ -31,6 +31,8 @@ enum class FloatOperatorType {
     Clamp = 13
 };
 
+/// A formula typed in scene data ("2*x+1", "clamp(x, 0, 1)") as a tree of nodes that evaluates on demand;
+/// variables are read at each evaluation.
 class FloatOperator : public detail::OperatorNodes<FloatOperator, FloatOperatorType, float> {
   public:
     using Type = FloatOperatorType;

@@ -13,6 +13,8 @@ class GameObject;
 
 namespace KorvelUtils {
 
+/// A component that, while enabled, is listed under its tag in one class-wide dictionary, so scene data can
+/// count and reach every live instance of a kind.
 class GlobalInstance : public Component {
   public:
     /// The tag under which the instance registers.

@@ -12,6 +12,7 @@ namespace KorvelUtils {
 /// Raises events while the number of registered GlobalInstances of a tag meets a goal.
 class GlobalInstanceConditionEvents : public Component {
   public:
+    /// Raises onReachedGoal when the count of live instances of a tag compares as asked with a goal.
     struct GoalCondition {
         std::string instanceType;
         int goalCount = 0;

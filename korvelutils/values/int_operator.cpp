@@ -44,7 +44,7 @@ std::optional<IntOperator::ParseResult> IntOperator::ParseFormula(const std::str
 }
 
 std::optional<IntOperator> IntOperator::FromFormula(const std::string& formula, const Context* context) {
-    return detail::BuildTree<IntOperator>(formula, context);
+    return detail::BuildTree<IntOperator, IntTraits>(formula, context);
 }
 
 int IntOperator::Value() const {

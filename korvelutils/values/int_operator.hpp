@@ -25,6 +25,7 @@ enum class IntOperatorType {
     Clamp = 9
 };
 
+/// The formula tree for whole numbers (no power, no rounding).
 class IntOperator : public detail::OperatorNodes<IntOperator, IntOperatorType, int> {
   public:
     using Type = IntOperatorType;

@@ -13,6 +13,7 @@ namespace KorvelUtils {
 template <typename L, typename... Rest>
 struct LabeledEvent;
 
+/// An event without arguments, raised only when asked with a label equal to its own.
 template <typename L>
 struct LabeledEvent<L> {
     L label{};
@@ -24,6 +25,7 @@ struct LabeledEvent<L> {
     }
 };
 
+/// A typed event, raised with a value only when asked with a label equal to its own.
 template <typename L, typename E, typename T>
 struct LabeledEvent<L, E, T> {
     L label{};

@@ -10,6 +10,7 @@ namespace KorvelUtils {
 /// that hook, and the time steps and application flags are passed on.
 class MessageEvents : public Component {
   public:
+    /// Raised with the frame and physics times and with the application's focus and pause flags.
     struct DataEvents {
         FloatEvent onUpdateDeltaTime;
         FloatEvent onFixedUpdateDeltaTime;

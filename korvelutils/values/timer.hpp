@@ -12,8 +12,10 @@
 
 namespace KorvelUtils {
 
+/// The scene-facing form of FloatTimer.
 class Timer : public Component {
   public:
+    /// Raised as the timer runs: its elapsed time, its progress 0..1, and its end.
     struct Events {
         GameEvent<> onTimerEnded;
         FloatEvent updateTimeElapsed;

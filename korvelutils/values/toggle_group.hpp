@@ -5,6 +5,7 @@
 
 namespace KorvelUtils {
 
+/// Keeps exactly the selected entry of a list on.
 class ToggleGroup : public Component {
   public:
     int selectedIndex = 0;

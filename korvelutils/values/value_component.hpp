@@ -11,6 +11,8 @@
 
 namespace KorvelUtils {
 
+/// The shape the value components share: setters raised by identifier, lifecycle message events and the
+/// first-frame publication.
 template <typename T, typename Setter, typename Message>
 class ValueComponent : public Component {
   public:

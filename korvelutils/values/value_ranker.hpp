@@ -13,6 +13,7 @@
 
 namespace KorvelUtils {
 
+/// Scores candidates (higher is better) and picks or orders them by that score.
 template <typename T>
 class ValueRanker {
   public:

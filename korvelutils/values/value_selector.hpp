@@ -12,6 +12,7 @@
 
 namespace KorvelUtils {
 
+/// Turns an index into one of a list of values and publishes it.
 template <typename T, typename E>
 class ValueSelector : public Component {
   public:

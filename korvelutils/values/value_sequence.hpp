@@ -11,6 +11,7 @@
 
 namespace KorvelUtils {
 
+/// Steps through a list of values and publishes the current one.
 template <typename T, typename E>
 class ValueSequence : public Component {
   public:

@@ -16,6 +16,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_module.hpp"
 #include "engine/input/pointer_router.hpp"
+#include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/physics_module.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -56,9 +57,10 @@ TEST(DistancingRunTest, NobodyPlaysAndTheRoundEndsWithTheScoreReported) {
     ASSERT_TRUE(d["score"].is_number_integer());
     const int score = d["score"];
     const float seconds = d["seconds"];
-    EXPECT_GT(seconds, 3.0f);  // a pair must first come close, then 3 s of timer
+    EXPECT_GT(seconds, 8.0f);  // the second person comes at 5 s, meets the first, then 3 s of timer
     EXPECT_LT(seconds, 15.0f);
-    EXPECT_EQ(score, static_cast<int>(seconds * 5 * 0.5f));  // no one was added before the end
+    // One person was added before the end: the interval had grown from 5 s to 7.5 s.
+    EXPECT_EQ(score, static_cast<int>(seconds * 7.5f * 0.5f));
     EXPECT_TRUE(Has(r["texts"], "Fim de jogo"));
     EXPECT_TRUE(Has(r["texts"], "Pontuação\n" + std::to_string(score)));
     EXPECT_TRUE(Has(r["texts"], "Jogar de novo"));
@@ -116,15 +118,29 @@ class DistancingSceneTest : public ::testing::Test {
     std::unique_ptr<Engine> engine;
 };
 
-TEST_F(DistancingSceneTest, TheRoundStartsWithThreePeopleThreePairsAndTheInterface) {
-    ASSERT_EQ(MovingObject::instanceList.size(), 3u);
-    EXPECT_EQ(Pair::instanceList.size(), 3u);
+TEST_F(DistancingSceneTest, TheRoundStartsWithOnePersonStandingAloneUntilTheSecondComes) {
+    ASSERT_EQ(MovingObject::instanceList.size(), 1u);
+    EXPECT_EQ(Pair::instanceList.size(), 0u);
+    const Vector3 start = MovingObject::instanceList[0]->GetTransform().Position();
     EXPECT_EQ(GameObject::Find("InGameUI"), nullptr);  // shown by the manager on the first frame
     Run(1.5f);
     EXPECT_NE(GameObject::Find("InGameUI"), nullptr);
     EXPECT_EQ(TextOf("Clock"), "Tempo: 1 s");
     EXPECT_EQ(TextOf("LiveScore"), std::to_string(static_cast<int>(Manager::instance->timerGame->t * 2.5f)));
+    EXPECT_EQ(MovingObject::instanceList[0]->GetTransform().Position(), start);  // alone, it stands
+    Run(4.0f);
+    ASSERT_EQ(MovingObject::instanceList.size(), 2u);
+    EXPECT_EQ(Pair::instanceList.size(), 1u);
     for (MovingObject* m : MovingObject::instanceList) EXPECT_TRUE(m->CompareTag("People"));
+}
+
+TEST_F(DistancingSceneTest, PeopleAreTouchedOnABoxAFingertipWide) {
+    // 720 reference pixels show the park's height; 96 of them are 48 device-independent pixels on
+    // a phone held sideways.
+    const float pixelsPerUnit = 720.0f / (2 * Camera::main()->OrthographicSize());
+    const Vector2 size = MovingObject::instanceList[0]->GetComponent<BoxCollider2D>()->size;
+    EXPECT_GE(size.x * pixelsPerUnit, 96.0f);
+    EXPECT_GE(size.y * pixelsPerUnit, 96.0f);
 }
 
 TEST_F(DistancingSceneTest, ADoubleTapMasksAPersonWithASound) {
@@ -143,7 +159,7 @@ TEST_F(DistancingSceneTest, ADoubleTapMasksAPersonWithASound) {
 }
 
 TEST_F(DistancingSceneTest, ACloseRingRunsOverItsPairAndTheEndScreenLeadsOn) {
-    Run(2.5f);  // the three have come together
+    Run(7.5f);  // the second person has come and met the first
     Pair* active = nullptr;
     for (Pair* p : Pair::instanceList)
         if (p->IsActive()) active = p;
@@ -168,9 +184,9 @@ TEST_F(DistancingSceneTest, ACloseRingRunsOverItsPairAndTheEndScreenLeadsOn) {
     Run(1.2f);  // behind the fade the scene loads again and a new round starts
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), Content::kDistancingScene);
     EXPECT_FALSE(Manager::gameHasEnded);
-    EXPECT_EQ(MovingObject::instanceList.size(), 3u);
-    EXPECT_EQ(Pair::instanceList.size(), 3u);
-    Run(5);
+    EXPECT_EQ(MovingObject::instanceList.size(), 1u);
+    EXPECT_EQ(Pair::instanceList.size(), 0u);
+    Run(10);
     ASSERT_TRUE(Manager::gameHasEnded);
     Tap("ChooseGameButton");
     Run(1.2f);

@@ -32,7 +32,8 @@ TEST(HandWashingRunTest, TheBuiltInPlayerEndsOnTheResultsWithEveryScore) {
     auto r = LastReport();
     EXPECT_EQ(r["final_scene"], Content::kHandWashingScene);
     const nlohmann::json expected = {300, 300, 400, 500, 500, 500, 500, 500, 500, 500, 500, 500, 5500};
-    EXPECT_EQ(r["scores"]["handwashing"], expected);
+    EXPECT_EQ(r["scores"]["handwashing"]["table"], expected);
+    EXPECT_EQ(r["scores"]["handwashing"]["score"], 5500);
     auto has = [&](const std::string& text) {
         return std::find(r["texts"].begin(), r["texts"].end(), text) != r["texts"].end();
     };
@@ -85,7 +86,10 @@ TEST_F(HandWashingSceneTest, AnEarlyFinishScoresNoGoalAndNoStep) {
     EXPECT_EQ(TextOf("ClockText"), "5 s");
     Press("FinishButton");
     EXPECT_TRUE(GameObject::Find("ResultsOverlay"));
-    auto scores = Report::Scores().at("handwashing");
+    const auto& result = Report::Scores().at("handwashing");
+    EXPECT_EQ(result["score"], 0);
+    EXPECT_NEAR(result["seconds"].get<float>(), 5.0f, 0.5f);
+    auto scores = result["table"];
     ASSERT_EQ(scores.size(), 13u);
     EXPECT_EQ(scores[0], 0);  // not 20 seconds
     EXPECT_EQ(scores[1], 0);  // no step scored

@@ -28,19 +28,15 @@ TEST(GameRunTest, SplashThenMainMenuInEightSeconds) {
     EXPECT_NE(std::find(r["texts"].begin(), r["texts"].end(), "Jogar"), r["texts"].end());
 }
 
-TEST(GameRunTest, UnknownFirstSceneIsLoggedAndTheGameStillRuns) {
-    for (const char* scene : {"99", "NoSuchScene"}) {
+TEST(GameRunTest, UnknownFirstSceneIsLoggedAndNothingRuns) {
+    for (const char* scene : {"99", "-1", "3x", "NoSuchScene"}) {
         GameOptions opt;
         opt.headless = true;
         opt.seconds = 1;
         opt.scene = scene;
-        ASSERT_EQ(RunGame(opt), 0);
-        auto r = LastReport();
-        EXPECT_EQ(r["final_scene"], "Splash") << scene;
-        bool logged = false;
-        for (const auto& l : r["log"])
-            logged |= l.get<std::string>().find("no such scene") != std::string::npos;
-        EXPECT_TRUE(logged) << scene;
+        Log::Clear();
+        EXPECT_EQ(RunGame(opt), 2) << scene;
+        EXPECT_EQ(Log::CountContaining(std::string("--scene ") + scene + ": no such scene"), 1) << scene;
     }
 }
 

@@ -10,9 +10,11 @@
 #include "engine/audio/audio_module.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/rect.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_module.hpp"
 #include "engine/input/pointer_router.hpp"
+#include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/physics_module.hpp"
 #include "engine/platform/report.hpp"
 #include "engine/render/camera.hpp"
@@ -60,7 +62,7 @@ TEST(SneezeRunTest, NobodyPlaysTheInfectionSpreadsAndTheTableIsReported) {
     EXPECT_EQ(s["names"][1], " 0 evitados x 1 Pontos");
     EXPECT_EQ(s["names"][2], " 0 protegidos x 1 Pontos");
     const auto& texts = r["texts"];
-    for (const char* shown : {"Fim de jogo", "Jogar de novo", "Voltar ao menu"})
+    for (const char* shown : {"Fim de jogo", "Jogar de novo", "Escolher jogo", "Menu principal"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
     // The clock stopped when the panel opened.
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Tempo: " + std::to_string(seconds) + " s"), texts.end());
@@ -143,6 +145,12 @@ TEST_F(SneezeSceneTest, TappingAPreparingPersonAvoidsTheSneezeAndTheAnimationSta
             return who != nullptr;
         },
         60));
+    Run(0.1f);
+    // Whoever prepares shows the alert over the head; nobody else does.
+    auto alerted = [](SneezerAction* sa) {
+        return sa->GetTransform().Find("SneezeAlert")->GetGameObject().ActiveInHierarchy();
+    };
+    for (SneezerAction* sa : People()) EXPECT_EQ(alerted(sa), sa->isOnPreparation);
     const Vector2 p = Screen(who->GetTransform().Position() + Vector3{0, 0.35f, 0});
     Input::QueueMove(p);
     Input::QueuePress(p);
@@ -155,10 +163,35 @@ TEST_F(SneezeSceneTest, TappingAPreparingPersonAvoidsTheSneezeAndTheAnimationSta
     Run(0.2f);
     auto* picture = who->spriteRoot->GetGameObject().GetComponent<SpriteRenderer>();
     EXPECT_NE(picture->sprite->name().find("sneeze_muffled"), std::string::npos) << picture->sprite->name();
+    EXPECT_FALSE(alerted(who));
     Run(1.2f);  // the end of the sneeze animation calls StartOver
     EXPECT_FALSE(who->isSneezing);
     EXPECT_FALSE(who->coverObj->ActiveSelf());
     EXPECT_TRUE(who->IsInvoking("Preparation"));
+}
+
+TEST_F(SneezeSceneTest, PeopleAndMasksAreTouchedOnBoxesAFingertipWideThatDoNotOverlap) {
+    ASSERT_TRUE(RunUntil([] { return !People().empty(); }, 10));
+    // 720 reference pixels show the square's height; 96 of them are 48 device-independent pixels
+    // on a phone held sideways.
+    const float pixelsPerUnit = 720.0f / (2 * Camera::main()->OrthographicSize());
+    const Vector2 body =
+        People()[0]->GetTransform().Find("Body")->GetGameObject().GetComponent<BoxCollider2D>()->size;
+    EXPECT_GE(body.x * pixelsPerUnit, 96.0f);
+    EXPECT_GE(body.y * pixelsPerUnit, 96.0f);
+    std::vector<Rect> masks;
+    for (int i = 1; i <= 3; ++i) {
+        GameObject* m = GameObject::Find("TrayMask" + std::to_string(i));
+        ASSERT_NE(m, nullptr);
+        const auto* box = m->GetComponent<BoxCollider2D>();
+        EXPECT_GE(box->size.x * pixelsPerUnit, 96.0f);
+        EXPECT_GE(box->size.y * pixelsPerUnit, 96.0f);
+        const Vector2 c = Vector2(m->GetTransform().Position()) + box->offset;
+        masks.push_back({c.x - box->size.x / 2, c.y - box->size.y / 2, box->size.x, box->size.y});
+    }
+    for (std::size_t i = 0; i < masks.size(); ++i)
+        for (std::size_t j = i + 1; j < masks.size(); ++j)
+            EXPECT_FALSE(masks[i].Overlaps(masks[j])) << i << j;
 }
 
 TEST_F(SneezeSceneTest, ADraggedMaskIsWornWearsOutAndGoesBackToTheTray) {
@@ -224,7 +257,7 @@ TEST_F(SneezeSceneTest, TheSpreadOpensTheEndPanelWhoseButtonsRestartOrLeave) {
     Run(1.0f);  // the new scene's fade opens first
     engine->FindAll<Controller>()[0]->FoceEndGame();
     ASSERT_TRUE(GameObject::Find("EndPanel"));
-    TapButton("MenuButton");
+    TapButton("ChooseGameButton");
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "MenuScene2");
     EXPECT_TRUE(Log::Lines().empty());
 }

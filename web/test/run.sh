@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The browser test of the web page (build it first with ./web.sh). Installs Debian's Chromium and
-# the npm package playwright-core (into build-web/npm) when missing, then runs
-# web/test/browser_test.mjs with Node's test runner. Screenshots go to build-web/screenshots.
+# The browser tests of the web page (build it first with ./web.sh). Installs Debian's Chromium and
+# the npm packages playwright-core and lighthouse (into build-web/npm) when missing, then runs the
+# web/test/*_test.mjs files one after another with Node's test runner. Screenshots go to
+# build-web/screenshots, measurements to build-web/measurements.json, the Lighthouse report to
+# build-web/lighthouse.html.
+#   web/test/run.sh [FILE...]     all the tests, or only the files named
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ROOT=$PWD
@@ -13,10 +16,12 @@ fi
 install_missing chromium
 command -v npm >/dev/null || install_missing npm
 NPM_DIR=$ROOT/build-web/npm
-if ! cmp -s web/test/package.json "$NPM_DIR/package.json" || [ ! -d "$NPM_DIR/node_modules/playwright-core" ]; then
+if ! cmp -s web/test/package.json "$NPM_DIR/package.json" || [ ! -d "$NPM_DIR/node_modules/lighthouse" ]; then
   mkdir -p "$NPM_DIR"
   cp web/test/package.json "$NPM_DIR/package.json"
   (cd "$NPM_DIR" && npm install --no-package-lock --no-audit --no-fund --loglevel=error)
 fi
 export HYGIENE_WEB_NPM=$NPM_DIR
-exec node --test web/test/browser_test.mjs
+files=("$@")
+[ ${#files[@]} -gt 0 ] || files=(web/test/*_test.mjs)
+exec node --test --test-concurrency=1 "${files[@]}"

@@ -78,6 +78,18 @@ TEST_F(BrokenSaveTest, RandomOrTruncatedSaveIsReportedOnceAndLeftAsItWas) {
     EXPECT_TRUE(Shows(report, "Recorde: 41"));
 }
 
+TEST_F(BrokenSaveTest, ScoresOutOfRangeAreNoRecords) {
+    KorvelUtils::SavingObject odd;
+    odd.intValues = {{"best.handwashing", {-5}}, {"best.sneeze", {2'000'000'000}}, {"best.distancing", {17}}};
+    Write(KorvelUtils::SaveCodec::Encode(odd));
+    const auto report = Run(dir.string());
+    EXPECT_FALSE(Shows(report, "Recorde: -5"));
+    EXPECT_FALSE(Shows(report, "Recorde: 2000000000"));
+    int none = 0;
+    for (const auto& t : report["texts"]) none += t.get<std::string>() == "Ainda sem recorde";
+    EXPECT_GE(none, 2);
+}
+
 TEST_F(BrokenSaveTest, DataDirectoryThatCannotBeMadeStillStartsTheGame) {
     std::ofstream(dir / "plain_file") << "not a folder";
     const auto report = Run((dir / "plain_file" / "data").string());

@@ -5,13 +5,16 @@
 //
 // Sections: memory figures | the random player | one scene's soak | the report.
 #include <malloc.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -302,6 +305,24 @@ inline void TakeErrors(SceneResult& r) {
     Log::Clear();
 }
 
+inline const std::string kDataPrefix = "hygiene_soak_";
+
+/// A run that crashed (a sanitizer abort, a kill) left its save folder "hygiene_soak_<pid>_<scene>"
+/// behind: remove those whose process is gone.
+inline void RemoveFoldersOfCrashedRuns() {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(std::filesystem::temp_directory_path(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(kDataPrefix, 0) != 0) continue;
+        const long pid = std::strtol(name.c_str() + kDataPrefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code removeError;
+            std::filesystem::remove_all(it->path(), removeError);
+        }
+    }
+}
+
 inline void Settle(SceneResult& r) {
     // The first third of the run (at least a minute) is warm-up: pools fill, the first rounds end.
     r.settledFrom = std::max(60.0, r.samples.empty() ? 0.0 : r.samples.back().simSeconds / 3.0);
@@ -330,8 +351,9 @@ inline SceneResult Run(int index, const Options& options) {
     Input::Reset();
     Application::Reset();
     Random::InitState(options.seed + static_cast<unsigned long long>(index));
+    detail::RemoveFoldersOfCrashedRuns();
     const auto dataDir = std::filesystem::temp_directory_path() /
-                         ("hygiene_soak_" + std::to_string(::getpid()) + "_" + std::to_string(index));
+                         (detail::kDataPrefix + std::to_string(::getpid()) + "_" + std::to_string(index));
     std::filesystem::remove_all(dataDir);
     Application::SetPersistentDataPath(dataDir.string());
     KorvelUtils::SaveManager::GetValuesFromObject({});

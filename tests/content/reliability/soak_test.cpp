@@ -3,6 +3,9 @@
 // the same tests for a simulated hour per scene (HYGIENE_SOAK_SECONDS); HYGIENE_SOAK_REPORT names
 // a file that collects the figures.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -74,6 +77,36 @@ TEST(SoakHarnessTest, TheHeapCheckSeesASlowLeak) {
     options.addModules = [](Engine& e) { e.AddModule(std::make_unique<Hoarder>()); };
     const Soak::SceneResult r = Soak::Run(1, options);
     EXPECT_GT(r.settledGrowth, Soak::kAllowedGrowth) << Soak::Describe(r);
+}
+
+/// Saves once, as play does, then dies as a crashed run would: no clean-up of any kind.
+class Crash final : public EngineModule {
+  public:
+    void EndFrame(float) override {
+        KorvelUtils::SaveManager::SaveValues();
+        ::kill(::getpid(), SIGKILL);
+    }
+};
+
+TEST(SoakHarnessTest, ACrashedRunLeavesNoSaveFolderBehind) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Soak::Options options;
+        options.addModules = [](Engine& e) { e.AddModule(std::make_unique<Crash>()); };
+        Soak::Run(1, options);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto left =
+        std::filesystem::temp_directory_path() / ("hygiene_soak_" + std::to_string(child) + "_1");
+    ASSERT_TRUE(std::filesystem::exists(left / "save.gd")) << "the crash left its folder";
+    Soak::Options options;
+    options.seconds = 1;
+    Soak::Run(1, options);
+    EXPECT_FALSE(std::filesystem::exists(left)) << "the next run removes it";
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, SoakTest,

@@ -72,8 +72,8 @@ class WindowedGame {
     void ClickAt(Vector2 screen) {
         SDL_Event e{};
         e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(screen.x);
-        e.button.y = Screen::height() - static_cast<int>(screen.y);
+        e.button.x = static_cast<int>(screen.x) + Screen::offsetX();
+        e.button.y = Screen::surfaceHeight() - Screen::offsetY() - static_cast<int>(screen.y);
         e.type = SDL_MOUSEBUTTONDOWN;
         window->HandleEvent(e);
         e.type = SDL_MOUSEBUTTONUP;
@@ -118,16 +118,23 @@ TEST(WindowTest, ResizedWindowLaysOutTheMenuAgainAndItsButtonStillClicks) {
     WindowedGame game(2);
     game.engine->LoadNow(1);
     game.Run(120);  // the menu's opening animation
-    for (auto [w, h] : {std::pair{800, 600}, std::pair{600, 900}, std::pair{1280, 720}}) {
-        game.Resize(w, h);
-        EXPECT_EQ(Screen::width(), w);
-        EXPECT_EQ(Screen::height(), h);
+    // An upright window shows the game letterboxed at 4:3 in its middle.
+    struct Shape {
+        int w, h, gameW, gameH;
+    };
+    for (Shape s : {Shape{800, 600, 800, 600}, Shape{600, 900, 600, 450}, Shape{1280, 720, 1280, 720}}) {
+        game.Resize(s.w, s.h);
+        EXPECT_EQ(Screen::surfaceWidth(), s.w);
+        EXPECT_EQ(Screen::surfaceHeight(), s.h);
+        EXPECT_EQ(Screen::width(), s.gameW);
+        EXPECT_EQ(Screen::height(), s.gameH);
     }
     game.Resize(700, 1000);  // a phone held upright
     game.Run(30);
     Vector2 play;
     ASSERT_TRUE(AutoplayModule::ScreenPointOf("PlayButton", play));
-    EXPECT_TRUE(play.x > 0 && play.x < 700 && play.y > 0 && play.y < 1000) << play.x << ", " << play.y;
+    EXPECT_TRUE(play.x > 0 && play.x < Screen::width() && play.y > 0 && play.y < Screen::height())
+        << play.x << ", " << play.y;
     game.ClickAt(play);
     game.Run(2);
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "MenuScene2");
@@ -184,16 +191,27 @@ INSTANTIATE_TEST_SUITE_P(BuildList, QuitFromSceneTest,
                          ::testing::Range(0, static_cast<int>(Content::BuildList().size())),
                          [](const auto& info) { return Soak::SceneTestName(info.param); });
 
-/// Pushes the window's close request from SDL's timer thread.
-Uint32 PushQuit(Uint32, void*) {
-    SDL_Event e{};
-    e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
-    return 0;
-}
+/// Closes the window after a set number of frames. SDL ends every event poll with a sentinel
+/// event, pushed on the game's own thread, so counting sentinels counts the frames the window polled:
+/// no clock is involved, and a slow machine only makes the run take longer.
+struct CloseAfterFrames {
+    int framesLeft;
+    static int Watch(void* self, SDL_Event* e) {
+        auto& closer = *static_cast<CloseAfterFrames*>(self);
+        if (e->type == SDL_POLLSENTINEL && closer.framesLeft > 0 && --closer.framesLeft == 0) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            // Added straight to the queue, ahead of the sentinel being pushed: this very poll reads it.
+            SDL_PeepEvents(&quit, 1, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        }
+        return 1;
+    }
+};
 
 TEST(WindowTest, TheProgramQuitsFromEverySceneWhenTheWindowCloses) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0) << SDL_GetError();
+    constexpr int kFrames = 40;  // about two thirds of a second of play at 60 frames a second
+    // Held across the runs, so the watch outlives each window's own start and stop of events.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     const auto dataDir =
         std::filesystem::temp_directory_path() / ("hygiene_quit_" + std::to_string(::getpid()));
     const auto scenes = Content::BuildList();
@@ -202,19 +220,21 @@ TEST(WindowTest, TheProgramQuitsFromEverySceneWhenTheWindowCloses) {
         opt.scene = std::to_string(i);
         opt.seed = 5;
         opt.dataDir = dataDir.string();
-        SDL_TimerID timer = SDL_AddTimer(700, PushQuit, nullptr);
-        ASSERT_NE(timer, 0) << SDL_GetError();
-        ASSERT_EQ(RunGame(opt), 0);
-        SDL_RemoveTimer(timer);
+        CloseAfterFrames closer{kFrames};
+        SDL_AddEventWatch(&CloseAfterFrames::Watch, &closer);
+        const int code = RunGame(opt);
+        SDL_DelEventWatch(&CloseAfterFrames::Watch, &closer);
+        ASSERT_EQ(code, 0);
         const auto report = LastReport();
         EXPECT_EQ(report["scenes_visited"][0], scenes[i].name);
-        EXPECT_GT(report["frames"].get<long long>(), 1) << scenes[i].name;
+        // The frame whose poll reads the close is the last.
+        EXPECT_EQ(report["frames"].get<long long>(), kFrames) << scenes[i].name;
         int failed = 0;
         for (const auto& line : report["log"])
             failed += line.get<std::string>().find(" failed in ") != std::string::npos;
         EXPECT_EQ(failed, 0) << scenes[i].name;
     }
-    SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
     std::filesystem::remove_all(dataDir);
     Screen::SetSize(1280, 720);
 }

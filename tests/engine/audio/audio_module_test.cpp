@@ -142,6 +142,18 @@ TEST_F(AudioModuleTest, CaptureIsCompletedWhenTheModuleGoesAway) {
     EXPECT_EQ(ReadWav(Path("dropped.wav")).samples.size(), 6 * kFrameSamples);
 }
 
+TEST_F(AudioModuleTest, AFullWavFileStopsWithSizesThatFitInsteadOfWrapping) {
+    WavWriter w(100);
+    ASSERT_TRUE(w.Open(Path("full.wav")));
+    EXPECT_TRUE(w.Write(std::vector<float>(60, 0.5f)));
+    EXPECT_FALSE(w.Write(std::vector<float>(60, 0.5f)));
+    EXPECT_TRUE(w.Full());
+    EXPECT_EQ(w.SamplesWritten(), 100u);
+    EXPECT_FALSE(w.Close()) << "the sound is not all there";
+    EXPECT_EQ(ReadWav(Path("full.wav")).samples.size(), 100u);
+    EXPECT_EQ(std::filesystem::file_size(Path("full.wav")), 44u + 200u);
+}
+
 TEST_F(AudioModuleTest, ReadWavRejectsWhatIsNotAWavFile) {
     EXPECT_THROW(ReadWav(Path("nothing_here.wav")), std::runtime_error);
     std::ofstream(Path("text.wav")) << "not a sound at all";

@@ -3,6 +3,7 @@
 #include "engine/input/pointer_router.hpp"
 #include "../physics/physics_fixture.hpp"
 #include "engine/input/input_module.hpp"
+#include "engine/input/pointer_world.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
@@ -159,6 +160,28 @@ TEST_F(PointerRouterTest, WithoutAMainCameraTheWorldGetsNothing) {
     ReleaseAt({0, 0});
     EXPECT_TRUE(LogOf(a).events.empty());
     EXPECT_EQ(PointerRouter::ColliderUnder({640, 360}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PointerRouterTest, ThePointerInTheWorldIsSeenThroughTheMainCameraOrNamesWhoNeededIt) {
+    MoveTo({1.5f, -2.0f});
+    const Vector3 p = PointerWorldPosition("Dragger");
+    EXPECT_NEAR(p.x, 1.5f, 1e-3f);
+    EXPECT_NEAR(p.y, -2.0f, 1e-3f);
+    EXPECT_EQ(p.z, 0.0f);  // on the play plane, not at the camera
+
+    Destroy(&camera_->GetGameObject());
+    Step();
+    try {
+        (void)PointerWorldPosition("Dragger");
+        FAIL() << "expected MissingCameraError";
+    } catch (const MissingReferenceError& e) {  // a missing camera is a missing scene reference
+        EXPECT_NE(dynamic_cast<const MissingCameraError*>(&e), nullptr);
+        EXPECT_NE(std::string(e.what()).find("Dragger"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/log.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -154,6 +156,55 @@ TEST_F(TextureFileTest, MissingFileIsLoggedAndGivesAPlaceholder) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->width(), 8);
     EXPECT_EQ(Log::CountContaining("nothing-here.png"), 1);
+}
+
+TEST_F(TextureFileTest, BadPicturesAreLoggedAndDrawnAsThePlaceholder) {
+    const auto svg = [](const std::string& size) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" )" + size +
+               R"(><rect width="1" height="1"/></svg>)";
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> plant;
+        int rasterHeight = 0;
+    };
+    const std::vector<Case> cases = {
+        {"folder.svg", [](const auto& p) { std::filesystem::create_directories(p / "inside"); }},
+        {"fifo.svg", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"zero.png", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"huge.png",
+         [](const auto& p) {
+             std::ofstream(p) << "\x89PNG";
+             std::filesystem::resize_file(p, kMaxPictureFileBytes + 1);
+         }},
+        {"wide.svg", [&](const auto& p) { std::ofstream(p) << svg(R"(width="100000" height="1")"); }, 200},
+        {"tall.svg", [&](const auto& p) { std::ofstream(p) << svg(R"(width="1" height="100000")"); }},
+        {"nosize.svg", [&](const auto& p) { std::ofstream(p) << svg(""); }},
+    };
+    ::alarm(60);  // a FIFO opened for reading would hang: end the program rather than wait
+    for (const Case& c : cases) {
+        const std::filesystem::path path = dir / c.name;
+        c.plant(path);
+        Log::Clear();
+        auto t = LoadTexture(path.string(), c.rasterHeight);
+        ASSERT_NE(t, nullptr) << c.name;
+        EXPECT_EQ(t->width(), 8) << c.name;
+        EXPECT_EQ(t->height(), 8) << c.name;
+        EXPECT_EQ(Log::CountContaining("a placeholder is drawn"), 1) << c.name;
+    }
+    ::alarm(0);
+}
+
+TEST_F(TextureFileTest, AnSvgAskingForAHugeRasterIsDrawnWithinTheLimits) {
+    const std::string path = (dir / "vast.svg").string();
+    std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e9" height="5e8">)"
+                        << R"(<rect width="1e9" height="5e8" fill="#ff0000"/></svg>)";
+    for (int rasterHeight : {0, 1'000'000}) {
+        auto t = LoadTexture(path, rasterHeight);
+        EXPECT_LE(t->width(), kMaxTextureSide);
+        EXPECT_LE(static_cast<long long>(t->width()) * t->height(), kMaxTexturePixels);
+        EXPECT_NEAR(static_cast<double>(t->width()) / t->height(), 2.0, 0.01) << "its shape is kept";
+    }
 }
 
 }  // namespace

@@ -145,8 +145,31 @@ TEST_F(FrameOrderTest, ExceptionInAHookIsLoggedWithComponentAndHookAndTheGameGoe
     GameObject::Create("Good").AddComponent<Tracer>();
     Step(3);
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "tick"), 3);
-    ASSERT_GE(Log::CountContaining("failed in OnFrameTick: index 5 outside the list"), 3);
-    EXPECT_GE(Log::CountContaining("Thrower on 'Bad'"), 1);
+    ASSERT_EQ(Log::CountContaining("failed in OnFrameTick: index 5 outside the list"), 1);
+    EXPECT_EQ(Log::CountContaining("Thrower on 'Bad'"), 1);
+}
+
+// Ten seconds of a hook failing each frame give a handful of lines with counts, not 600.
+TEST_F(FrameOrderTest, AHookThatFailsEveryFrameIsLoggedWithACount) {
+    struct Thrower : Component {
+        std::string what = "mass must be above 0";
+        void OnFrameTick(float) override { throw std::invalid_argument(what); }
+        void OnLateFrameTick(float) override { throw std::invalid_argument("late"); }
+    };
+    GameObject& bad = GameObject::Create("Spring");
+    Thrower& t = bad.AddComponent<Thrower>();
+    Step(600);
+    EXPECT_EQ(Log::CountContaining("failed in OnFrameTick: mass must be above 0"), 3);
+    EXPECT_EQ(Log::CountContaining("mass must be above 0 (10 times so far)"), 1);
+    EXPECT_EQ(Log::CountContaining("mass must be above 0 (100 times so far)"), 1);
+    EXPECT_EQ(Log::CountContaining("failed in OnLateFrameTick: late"), 3);  // each hook counts apart
+    t.what = "mass is not a number";                                        // a new failure is news
+    Step(5);
+    EXPECT_EQ(Log::CountContaining("failed in OnFrameTick: mass is not a number"), 1);
+    Destroy(&bad);
+    Step();  // its hooks still run in the frame that destroys it
+    EXPECT_EQ(Log::CountContaining("mass is not a number (6 times in all)"), 1);
+    EXPECT_EQ(Log::CountContaining("late (606 times in all)"), 1);
 }
 
 TEST_F(FrameOrderTest, TransformWorldSpaceAndReparenting) {

@@ -137,7 +137,7 @@ class BadSceneDataTest : public ::testing::Test {
     Heartbeat* heartbeat = nullptr;
 };
 
-TEST_F(BadSceneDataTest, MissingOrDestroyedReferenceIsLoggedEveryFrameAndTheComponentKeepsTicking) {
+TEST_F(BadSceneDataTest, MissingOrDestroyedReferenceIsLoggedOnceAndTheComponentKeepsTicking) {
     auto& unset = GameObject::Create("Unset").AddComponent<NeedsTarget>();
     GameObject& doomed = GameObject::Create("Doomed");
     auto& later = GameObject::Create("Later").AddComponent<NeedsTarget>();
@@ -145,9 +145,11 @@ TEST_F(BadSceneDataTest, MissingOrDestroyedReferenceIsLoggedEveryFrameAndTheComp
     Run(3);
     Destroy(&doomed);
     Run(3);
-    EXPECT_EQ(LinesWith({"NeedsTarget on 'Unset' failed in OnFrameTick", "a scene reference is missing"}), 6);
-    EXPECT_EQ(LinesWith({"NeedsTarget on 'Later' failed in OnFrameTick", "destroyed"}), 2)
-        << "the two frames after the destroy took effect";
+    // A failure that repeats each frame is logged when it first happens (and again with its count at 10,
+    // 100...).
+    EXPECT_EQ(LinesWith({"NeedsTarget on 'Unset' failed in OnFrameTick", "a scene reference is missing"}), 1);
+    EXPECT_EQ(LinesWith({"NeedsTarget on 'Later' failed in OnFrameTick", "destroyed"}), 1)
+        << "the frames after the destroy took effect";
     EXPECT_EQ(unset.ticks, 6);
     ExpectGoesOn(6);
 }
@@ -161,7 +163,7 @@ TEST_F(BadSceneDataTest, EmptyListAndIndexOutsideTheList) {
     Run(4);
     EXPECT_EQ(
         LinesWith({"PicksOne on 'Picker' failed in OnFrameTick", "RandomElement", "a list of 0 elements"}),
-        4);
+        1);
     EXPECT_EQ(LinesWith({"ShowsPage on 'Pages' failed in OnFirstFrame", "2"}), 1);
     EXPECT_EQ(picker.ticks, 4);
     ExpectGoesOn(4);

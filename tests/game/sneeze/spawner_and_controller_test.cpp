@@ -97,6 +97,19 @@ TEST_F(SpawnerTest, EndGameStopsEveryoneAndFurtherSpawnsOnlyComplete) {
     EXPECT_EQ(completes, 1);
 }
 
+TEST_F(SpawnerTest, EndGameEndsTheRoundEvenWhenAPersonHasNoBody) {
+    Step();
+    for (int i = 0; i < 3; ++i) spawner->SpawnObject();
+    Step(2);
+    People()[1]->rigidbodyRef = nullptr;
+    Log::Clear();
+    SneezeSpawner::EndGame();
+    EXPECT_TRUE(SneezeSpawner::gameEnded);
+    EXPECT_EQ(People()[0]->rigidbodyRef->Velocity(), Vector2::zero());
+    EXPECT_EQ(People()[2]->rigidbodyRef->Velocity(), Vector2::zero());
+    EXPECT_EQ(Log::CountContaining("has no rigidbodyRef"), 1);
+}
+
 class ControllerTest : public SneezeFixture {
   protected:
     ControllerTest() {

@@ -60,8 +60,8 @@ TEST(CollectionAggregates, Sums) {
 TEST(CollectionAggregates, Means) {
     EXPECT_FLOAT_EQ(Mean(std::vector<int>{1, 2}), 1.5f);
     EXPECT_TRUE(std::isnan(Mean(std::vector<float>{})));
-    EXPECT_EQ(Mean(std::vector<Vector2Int>{{1, 1}, {2, 2}}), Vector2(1.5f, 1.5f));
-    EXPECT_EQ(Mean(std::vector<Vector2>{{1, 0}, {0, 1}}), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(Mean(std::vector<Vector2Int>{{1, 1}, {2, 2}}), (Vector2{1.5f, 1.5f}));
+    EXPECT_EQ(Mean(std::vector<Vector2>{{1, 0}, {0, 1}}), (Vector2{0.5f, 0.5f}));
     EXPECT_EQ(Mean(std::vector<Vector3Int>{{1, 2, 3}, {3, 2, 1}}), Vector3(2, 2, 2));
     Vector2 none = Mean(std::vector<Vector2>{});
     EXPECT_TRUE(std::isnan(none.x) && std::isnan(none.y));

@@ -17,10 +17,10 @@ TEST(CollectionPath, FloatPath) {
 }
 
 TEST(CollectionPath, VectorPathsSkipEmptySegments) {
-    EXPECT_EQ(LerpPath(std::vector<Vector2>{{0, 0}, {0, 0}, {4, 0}}, 0.5f), Vector2(2, 0));
+    EXPECT_EQ(LerpPath(std::vector<Vector2>{{0, 0}, {0, 0}, {4, 0}}, 0.5f), (Vector2{2, 0}));
     EXPECT_EQ(LerpPath(std::vector<Vector3>{{0, 0, 0}, {0, 0, 2}, {0, 2, 2}}, 0.75f), Vector3(0, 1, 2));
     // A path of one repeated point has no length: every t past 0 gives the last point.
-    EXPECT_EQ(LerpPath(std::vector<Vector2>{{1, 1}, {1, 1}}, 0.5f), Vector2(1, 1));
+    EXPECT_EQ(LerpPath(std::vector<Vector2>{{1, 1}, {1, 1}}, 0.5f), (Vector2{1, 1}));
 }
 
 TEST(CollectionPath, GenericPathCallsTheGivenFunctions) {

@@ -54,9 +54,9 @@ TEST(CollectionRanges, Reordering) {
 TEST(CollectionRanges, Conversions) {
     EXPECT_EQ(ConvertAll(std::list<int>{1, 2}, [](int e) { return std::to_string(e); }),
               (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(
-        ConvertAllThruIndex(Chars("ab"), [](int i, char c) { return std::string(1, c) + std::to_string(i); }),
-        (std::vector<std::string>{"a0", "b1"}));
+    // Appended, not joined with +: GCC 12 at -O3 reads string + string as an overlapping copy.
+    auto label = [](int i, char c) { return std::string(1, c).append(std::to_string(i)); };
+    EXPECT_EQ(ConvertAllThruIndex(Chars("ab"), label), (std::vector<std::string>{"a0", "b1"}));
 }
 
 TEST(CollectionRanges, SetLikeCombinations) {

@@ -24,13 +24,13 @@ std::vector<float> NextDraws(std::uint64_t seed, int n) {
 TEST(RandomUtils, BoxesAndTheirDrawOrder) {
     auto d = NextDraws(4, 3);
     Random::InitState(4);
-    EXPECT_EQ(RandomUtils::RandomVector2(), Vector2(d[0], d[1]));
+    EXPECT_EQ(RandomUtils::RandomVector2(), (Vector2{d[0], d[1]}));
     Random::InitState(4);
     Vector3 v = RandomUtils::RandomVector3(Vector3{0, 0, 0}, Vector3{2, 4, 8});
     EXPECT_FLOAT_EQ(v.x, 2 * d[0]);
     EXPECT_FLOAT_EQ(v.y, 4 * d[1]);
     EXPECT_FLOAT_EQ(v.z, 8 * d[2]);
-    EXPECT_EQ(RandomUtils::RandomVector2(Vector2{3, -1}, Vector2{3, -1}), Vector2(3, -1));
+    EXPECT_EQ(RandomUtils::RandomVector2(Vector2{3, -1}, Vector2{3, -1}), (Vector2{3, -1}));
     for (int i = 0; i < 1000; ++i) {
         Vector3 h = RandomUtils::RandomVector3(Vector3{1, 2, 3});
         ASSERT_TRUE(std::fabs(h.x) <= 1 && std::fabs(h.y) <= 2 && std::fabs(h.z) <= 3);
@@ -62,7 +62,7 @@ TEST(RandomUtils, TriangleFoldsTheFarHalfOfTheSquare) {
 }
 
 TEST(RandomUtils, CircleCoversTheDiscEvenly) {
-    EXPECT_EQ(RandomUtils::RandomPointInCircle(Vector2{2, 3}, 0), Vector2(2, 3));
+    EXPECT_EQ(RandomUtils::RandomPointInCircle(Vector2{2, 3}, 0), (Vector2{2, 3}));
     Random::InitState(23);
     int inner = 0;
     int quadrant[4] = {0, 0, 0, 0};

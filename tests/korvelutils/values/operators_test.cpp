@@ -1,8 +1,15 @@
 // The formula language and the modifiers built on it.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/core/mathf.hpp"
 #include "korvelutils/values/compiled_formula.hpp"
 #include "korvelutils/values/float_modifier.hpp"
 #include "korvelutils/values/float_operator.hpp"
@@ -100,6 +107,15 @@ TEST(FloatOperatorTest, VariablesAreReadAtEachEvaluationAndDivisionByZeroFollows
     EXPECT_EQ(clamp.children[0].constantValue, 5);  // stored as value, min, max
 }
 
+// Tree and flattened form agree exactly: NaN where the other is NaN, the same bits otherwise (the
+// sign of zero included).
+::testing::AssertionResult SameValue(float tree, float compiled) {
+    if (std::isnan(tree) && std::isnan(compiled)) return ::testing::AssertionSuccess();
+    if (std::bit_cast<std::uint32_t>(tree) == std::bit_cast<std::uint32_t>(compiled))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "tree " << tree << ", compiled " << compiled;
+}
+
 TEST(CompiledFormulaTest, GivesTheTreesValuesBitForBit) {
     const char* formulas[] = {"x",
                               "2*x^2 - 3*x + 1 + max(x, 1) * min(x/3, 4) - (x+2)/(x+5)",
@@ -116,25 +132,115 @@ TEST(CompiledFormulaTest, GivesTheTreesValuesBitForBit) {
                               "round(x, 5, 6)",
                               "(((1+2)))*x",
                               "10/(x-x)",
-                              "0/0+x"};
+                              "0/0+x",
+                              "1/(x*0+x*0)",  // -0 + -0 is -0, but the tree's sum starts from +0
+                              "1/(x*0+0)",
+                              "1/(x*0+x*0+x*0)",
+                              "1/(x*0-0)",
+                              "1/(0-x*0)",
+                              "1/(x*0*1)",
+                              "min(x, 0/0)",
+                              "max(0/0, x, y)",
+                              "min(x,y)+max(y,x)",
+                              "1/min(x*0, 0)",
+                              "clamp(0/0, x, y)"};
     float x = 0, y = 0;
     FloatOperator::Context ctx{{"x", [&x] { return x; }}, {"y", [&y] { return y; }}};
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
     for (const char* f : formulas) {
         auto tree = FloatOperator::FromFormula(f, &ctx);
         ASSERT_TRUE(tree) << f;
         CompiledFloatFormula compiled(*tree);
-        for (float v : {-3.5f, -1.0f, -0.0f, 0.0f, 0.25f, 2.5f, 7.0f, 1e30f}) {
+        for (float v : {-3.5f, -2.5f, -1.0f, -0.0f, 0.0f, 0.25f, 2.5f, 7.0f, 1e30f, 1e-40f, inf, -inf, nan}) {
             x = v;
             y = 2 * v - 1;
-            float a = tree->Value(), b = compiled.Value();
-            if (std::isnan(a)) {
-                EXPECT_TRUE(std::isnan(b)) << f << " at " << v;
-            } else {
-                EXPECT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b))
-                    << f << " at " << v;
-            }
+            EXPECT_TRUE(SameValue(tree->Value(), compiled.Value())) << f << " at " << v;
         }
     }
+    x = -2.5f;
+    auto sum = FloatOperator::FromFormula("1/(x*0+x*0)", &ctx);
+    EXPECT_EQ(CompiledFloatFormula(*sum).Value(), inf);
+}
+
+// A NaN child never replaces the fold's current value, wherever it stands among the children; the
+// fold starts from the largest (smallest) finite float.
+TEST(FloatOperatorTest, MinAndMaxPassOverNaN) {
+    const std::pair<const char*, float> cases[] = {
+        {"max(5, 0/0, -2.5)", 5},
+        {"min(5, 0/0)", 5},
+        {"min(0/0, 5)", 5},
+        {"max(0/0, -1, 0/0)", -1},
+        {"min(3, x, 1)", 1},
+        {"max(x)", -Mathf::MaxValue},
+        {"min(0/0)", Mathf::MaxValue},
+        {"min(0/0, 1/0)", Mathf::MaxValue},
+        {"max(-1/0, 2)", 2},
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    FloatOperator::Context ctx{{"x", [nan] { return nan; }}};
+    for (auto [formula, expect] : cases) {
+        auto tree = FloatOperator::FromFormula(formula, &ctx);
+        ASSERT_TRUE(tree) << formula;
+        EXPECT_EQ(tree->Value(), expect) << formula;
+        EXPECT_EQ(CompiledFloatFormula(*tree).Value(), expect) << formula;
+    }
+}
+
+// Only a literal too large reads as infinity; one too small reads as the nearest float: a
+// subnormal, or zero below half the smallest subnormal.
+TEST(FloatOperatorTest, LiteralsTooSmallReadAsZeroOrSubnormal) {
+    auto tiny = [](int zeros, const char* digits) { return "0." + std::string(zeros, '0') + digits; };
+    struct Case {
+        std::string text;
+        float expect;
+    };
+    const std::vector<Case> cases{
+        {tiny(45, "1"), 0.0f},
+        {tiny(300, "7"), 0.0f},
+        {tiny(40, "1"), 1e-41f},
+        {tiny(44, "1"), std::numeric_limits<float>::denorm_min()},
+        {"1" + std::string(39, '0'), std::numeric_limits<float>::infinity()},
+        {"3.4028236e38", std::numeric_limits<float>::infinity()},
+        {"1e400", std::numeric_limits<float>::infinity()},
+        {"3.4028234e38", Mathf::MaxValue},
+    };
+    for (const Case& c : cases) {
+        auto v = Eval(c.text);
+        ASSERT_TRUE(v) << c.text;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(*v), std::bit_cast<std::uint32_t>(c.expect)) << c.text;
+    }
+    // A signed literal (reachable through the parser's own reader) keeps its sign when it underflows.
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(*detail::ReadFloat("-1e-50")),
+              std::bit_cast<std::uint32_t>(-0.0f));
+    EXPECT_EQ(*detail::ReadFloat("-1e50"), -std::numeric_limits<float>::infinity());
+}
+
+// Long formulas parse to the same trees as short ones; nesting deeper than the limit is refused.
+TEST(FloatOperatorTest, LongFormulasParseWhole) {
+    std::string flat = "1";
+    for (int i = 0; i < 100000; ++i) flat += "+x";
+    FloatOperator::Context ctx{{"x", [] { return 2.0f; }}};
+    auto op = FloatOperator::FromFormula(flat, &ctx);
+    ASSERT_TRUE(op);
+    EXPECT_EQ(op->children.size(), 100001u);
+    EXPECT_EQ(op->Value(), 200001.0f);
+    std::string groups = "((((1))))";
+    for (int i = 0; i < 20000; ++i) groups += "*((((x))))";
+    op = FloatOperator::FromFormula(groups, &ctx);
+    ASSERT_TRUE(op);
+    EXPECT_EQ(op->children.size(), 20001u);
+    EXPECT_EQ(op->children[1].type, FloatOperator::Type::Variable);
+    std::string nested;
+    for (int i = 0; i < 400; ++i) nested += "(x+";
+    nested += "1" + std::string(400, ')');
+    op = FloatOperator::FromFormula(nested, &ctx);
+    ASSERT_TRUE(op);
+    EXPECT_EQ(op->Value(), 801.0f);
+    EXPECT_TRUE(FloatOperator::IsParseable("(" + nested + "+" + nested + ")*(" + nested + ")", &ctx));
+    std::string tooDeep;
+    for (int i = 0; i < 2000; ++i) tooDeep += "(1+";
+    tooDeep += "1" + std::string(2000, ')');
+    EXPECT_FALSE(FloatOperator::IsParseable(tooDeep, &ctx));
 }
 
 TEST(IntOperatorTest, WholeNumberRules) {
@@ -158,6 +264,30 @@ TEST(IntOperatorTest, WholeNumberRules) {
         EXPECT_EQ(op->Value(), expect) << f;
     }
     EXPECT_FALSE(IntOperator::IsParseable("2.5"));
+    // Whole numbers are read from their digits, never through a double.
+    const std::pair<const char*, std::optional<int>> literals[] = {
+        {"0.99999999999999999", std::nullopt},
+        {"2147483647.0000000001", std::nullopt},
+        {"1.00000000000000001e1", std::nullopt},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"1.5e1", 15},
+        {"16777217", 16777217},
+        {"2,147,483,647", 2147483647},
+        {"0.0e99999999999999999999", 0},
+        {"000120.000", 120},
+        {"1e9", 1000000000},
+        {"1e10", std::nullopt},
+    };
+    for (auto [text, expect] : literals) {
+        auto op = IntOperator::FromFormula(text);
+        ASSERT_EQ(op.has_value(), expect.has_value()) << text;
+        if (op) {
+            EXPECT_EQ(op->Value(), *expect) << text;
+        }
+    }
+    EXPECT_EQ(detail::ReadInt("-2147483648"), std::numeric_limits<int>::min());
     EXPECT_FALSE(IntOperator::IsParseable("2^3"));
     EXPECT_FALSE(IntOperator::IsParseable("round(2)"));
 }
@@ -186,6 +316,22 @@ TEST(FloatModifierTest, SnapFormulaAndCurve) {
     calc.formula = "1+a";
     FloatModifier bad = calc;
     EXPECT_FALSE(bad.IsConfigured());
+
+    // The configured check keeps its answer for a formula text and follows every change of it.
+    FloatModifier check;
+    check.type = FloatModifier::Type::Calculator;
+    for (auto [formula, parses] : {std::pair{"x*2", true},
+                                   {"x*2", true},
+                                   {"1+a", false},
+                                   {"1+a", false},
+                                   {"", true},
+                                   {"(x", false},
+                                   {"clamp(x,0,1)", true}}) {
+        check.formula = formula;
+        EXPECT_EQ(check.IsConfigured(), parses) << formula;
+    }
+    check.type = FloatModifier::Type::SnapToInt;
+    EXPECT_TRUE(check.IsConfigured());
 
     FloatModifier curve;
     EXPECT_FALSE(curve.IsConfigured());

@@ -1,0 +1,173 @@
+// The page as a player's app: records that outlive a reload and a browser restart, the manifest
+// and service worker the browser accepts, an offline start that plays, and a new version that
+// replaces the cache. The game runs on the browser's animation frames here, as on a phone, and the
+// test only touches the page and reads it: nothing inside the page helps with the saving.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { PAGE_DIR, PHONE, Phone, launchPhone, line } from './phone.mjs';
+import { startServer } from './serve.mjs';
+
+let served;
+const profiles = [];
+const phones = [];
+
+before(async () => {
+  served = await startServer(PAGE_DIR);
+});
+
+after(async () => {
+  for (const p of phones) await p.context.close().catch(() => {});
+  served?.server.close();
+  for (const dir of profiles) rmSync(dir, { recursive: true, force: true });
+});
+
+/** A browser on the profile folder `profile` (a new one when omitted). */
+async function startBrowser(profile) {
+  if (!profile) {
+    profile = mkdtempSync(join(tmpdir(), 'hygiene-chromium-'));
+    profiles.push(profile);
+  }
+  const phone = new Phone(await launchPhone(profile), served.url);
+  phone.profile = profile;
+  phones.push(phone);
+  return phone;
+}
+
+async function closeBrowser(phone) {
+  await phone.context.close();
+  phones.splice(phones.indexOf(phone), 1);
+}
+
+const syncs = (phone) => phone.page.evaluate(() => window.hygiene.saveSyncs());
+
+/** Waits until the browser storage holds every save so far (more syncs than `before`). */
+async function untilStored(phone, before) {
+  await phone.until('the save in the browser storage', (n) => window.hygiene.saveSyncs().count > n, before, 10);
+  assert.equal((await syncs(phone)).error, null);
+}
+
+/** The records the mini-game choice shows, as the player reads them (from the splash; it stays there). */
+async function recordsShown(phone) {
+  await phone.tap({ x: PHONE.width / 2, y: PHONE.height / 2 });
+  await phone.untilScene('MenuScene');
+  await phone.tapInto('PlayButton', 'MenuScene2');
+  await phone.frames(60);
+  const texts = (await phone.report()).texts;
+  return texts.filter((t) => t.startsWith('Recorde: ') || t === 'Ainda sem recorde').sort();
+}
+
+async function playHandWashing(phone) {
+  await phone.chooseGame('HandWashingButton', 'HandWashing');
+  await phone.tapAway('InfoCloseButton');
+  await phone.untilShown('Marker0');
+  const start = await phone.locate('Marker0');
+  const rub = [];
+  for (let i = 0; i < 4; i++)
+    rub.push(...line(start, { x: start.x, y: start.y - 110 }, 22), ...line({ x: start.x, y: start.y - 110 }, start, 22));
+  await phone.drag(rub);
+  await phone.tap(await phone.locate('FinishButton'));
+  await phone.until('the results', () => window.hygiene.report().scores.handwashing !== null);
+  const scores = (await phone.report()).scores.handwashing;
+  return scores[scores.length - 1];
+}
+
+test('records outlive a reload and a browser restart; a new record keeps the others', async (t) => {
+  let phone = await startBrowser();
+  await phone.open();
+  assert.deepEqual(await recordsShown(phone), ['Ainda sem recorde', 'Ainda sem recorde', 'Ainda sem recorde']);
+  let stored = (await syncs(phone)).count;
+  const washing = await playHandWashing(phone);
+  t.diagnostic(`hand-washing total ${washing}`);
+  await untilStored(phone, stored);
+  await phone.shot('11-handwashing-results');
+
+  // Reloaded as a player does: the page loads the save at start and the choice shows the record.
+  await phone.page.reload();
+  await phone.page.waitForFunction(() => window.hygiene && window.hygiene.state === 'running');
+  assert.deepEqual(await recordsShown(phone), ['Ainda sem recorde', 'Ainda sem recorde', `Recorde: ${washing}`]);
+
+  // The browser closed and started again on the same profile.
+  await closeBrowser(phone);
+  phone = await startBrowser(phone.profile);
+  await phone.open();
+  assert.deepEqual(await recordsShown(phone), ['Ainda sem recorde', 'Ainda sem recorde', `Recorde: ${washing}`]);
+
+  // A sneeze round left alone ends when the infection spreads; its record joins the first.
+  stored = (await syncs(phone)).count;
+  await phone.chooseGame('SneezeButton', 'SneezeMask');
+  await phone.until('the end of the sneeze round', () => window.hygiene.report().scores.sneeze !== null, null, 120);
+  const sneeze = Number((await phone.report()).scores.sneeze.points.at(-1));
+  t.diagnostic(`sneeze total ${sneeze}`);
+  await untilStored(phone, stored);
+  await phone.page.reload();
+  await phone.page.waitForFunction(() => window.hygiene && window.hygiene.state === 'running');
+  const shown = await recordsShown(phone);
+  await phone.shot('12-records');
+  assert.deepEqual(shown, ['Ainda sem recorde', `Recorde: ${washing}`, `Recorde: ${sneeze}`].sort());
+  assert.deepEqual(await phone.gameErrors(), []);
+  assert.deepEqual(phone.errors, []);
+});
+
+test('installable: the browser accepts the manifest and its icons, and the service worker', async () => {
+  const phone = await startBrowser();
+  await phone.open();
+  const manifest = await phone.cdp.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, [], JSON.stringify(manifest.errors));
+  const parsed = JSON.parse(manifest.data);
+  const icons = parsed.icons.map((i) => `${i.sizes} ${i.purpose}`).sort();
+  assert.deepEqual(icons, ['192x192 any', '192x192 maskable', '512x512 any', '512x512 maskable']);
+  for (const icon of parsed.icons) {
+    const response = await phone.page.request.get(new URL(icon.src, served.url).href);
+    assert.equal(response.status(), 200, icon.src);
+    const png = await response.body();
+    // A PNG's width and height sit at bytes 16 and 20.
+    assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+  }
+  await phone.page.evaluate(() => navigator.serviceWorker.ready);
+  const installability = await phone.cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installability.installabilityErrors, [], JSON.stringify(installability.installabilityErrors));
+});
+
+test('after a first visit the game starts and plays with no network; a new version replaces the cache', async () => {
+  const phone = await startBrowser();
+  await phone.open();
+  await phone.page.evaluate(() => navigator.serviceWorker.ready);
+  const firstCaches = await phone.page.evaluate(() => caches.keys());
+  assert.equal(firstCaches.length, 1, JSON.stringify(firstCaches));
+
+  served.options.offline = true;
+  await phone.context.setOffline(true);
+  try {
+    await phone.page.reload();
+    await phone.page.waitForFunction(() => window.hygiene && window.hygiene.state === 'running');
+    await phone.tap({ x: PHONE.width / 2, y: PHONE.height / 2 });
+    await phone.untilScene('MenuScene');
+    await phone.fromMenuInto('SneezeButton', 'SneezeMask');
+    await phone.until('a person', () => window.hygiene.locateTagged('People').length > 0, null, 15);
+    await phone.shot('13-offline-sneeze');
+    assert.deepEqual(await phone.gameErrors(), []);
+  } finally {
+    served.options.offline = false;
+    await phone.context.setOffline(false);
+  }
+
+  // A new version of the page: its worker takes over and leaves only its own cache.
+  served.options.rewrite['/sw.js'] = (text) => text.replace(/const VERSION = '([^']*)'/, "const VERSION = '$1-next'");
+  try {
+    await phone.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await phone.page.waitForFunction(
+      (old) => caches.keys().then((keys) => keys.length === 1 && keys[0] === `${old}-next`),
+      firstCaches[0],
+      { polling: 200, timeout: 60000 },
+    );
+    const files = await phone.page.evaluate(async (name) => (await (await caches.open(name)).keys()).length, `${firstCaches[0]}-next`);
+    assert.ok(files >= 5, `the new cache holds the page's files (${files})`);
+  } finally {
+    delete served.options.rewrite['/sw.js'];
+  }
+  assert.deepEqual(phone.errors, []);
+});
