@@ -12,6 +12,7 @@
 
 namespace KorvelUtils {
 
+/// Grid cells' positions in a search's node list, kept in 64 x 64 blocks of the grid.
 template <>
 class NodeIndex<Vector2Int> {
   public:
@@ -86,6 +87,7 @@ class NodeIndex<Vector2Int> {
         }
     }
 
+    /// A block's coordinates (cell coordinates divided by the block side).
     struct Key {
         int x, y;
     };
