@@ -220,6 +220,6 @@ int RunGame(const GameOptions& opt) {
 
     g_lastReport = BuildReport(engine, frames, sim, frameMs);
     if (!opt.report.empty() && !WriteReport(opt.report, g_lastReport.dump(2))) outputsWritten = false;
-    if (!outputsWritten) return 1;
-    return StopSignals::Caught() ? 128 + StopSignals::Caught() : 0;
+    // A signal is a request to quit, as closing the window is: the run ends well once all is written.
+    return outputsWritten ? 0 : 1;
 }

@@ -5,7 +5,7 @@
 #include "engine/core/vector.hpp"
 #include "engine/scene/component.hpp"
 
-/// Scales its object so that the sprite on it covers the main camera's whole view on any screen shape.
+/// Grows its object so that the sprite on it covers the main camera's whole view, keeping its aspect.
 class ViewCover final : public Component {
   public:
     void OnCreate() override;

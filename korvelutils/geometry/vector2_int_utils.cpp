@@ -37,7 +37,7 @@ class CellAppender {
     std::unordered_set<Vector2Int> seen_;
 };
 
-/// A set of cells kept as 32 x 32 bitmaps, found by hash on the block's coordinates. A fill meets
+/// A set of cells kept as 64 x 64 bitmaps, found by hash on the block's coordinates. A fill meets
 /// its cells next to each other, so the block of the last cell almost always holds the next one and
 /// a test is a few bit operations.
 class CellSet {
@@ -48,12 +48,12 @@ class CellSet {
     /// Adds `c`; false when it was there already.
     [[gnu::always_inline]] bool Insert(Vector2Int c) {
         // Arithmetic shifts floor negative coordinates, so every cell has one block.
-        const int bx = c.x >> 5, by = c.y >> 5;
+        const int bx = c.x >> 6, by = c.y >> 6;
         if (last_ < 0 || bx != lastX_ || by != lastY_) {
             last_ = FindOrAdd(bx, by);
             lastX_ = bx, lastY_ = by;
         }
-        const unsigned bit = (static_cast<unsigned>(c.x & 31) << 5) | static_cast<unsigned>(c.y & 31);
+        const unsigned bit = (static_cast<unsigned>(c.x & 63) << 6) | static_cast<unsigned>(c.y & 63);
         std::uint64_t& word = blocks_[static_cast<std::size_t>(last_)].bits[bit >> 6];
         const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
         if ((word & mask) != 0) return false;
@@ -64,7 +64,7 @@ class CellSet {
   private:
     struct Block {
         int x, y;
-        std::array<std::uint64_t, 16> bits{};
+        std::array<std::uint64_t, 64> bits{};
     };
 
     [[nodiscard]] std::size_t Slot(int x, int y) const {
@@ -392,16 +392,18 @@ std::vector<Vector2Int> GetPointIsland(Vector2Int origin, const std::function<bo
     result.reserve(32);  // room for a small island and its rim without regrowing
     result.push_back(origin);
     // The cell set of a small island fits a stack buffer; a large one spills to the heap.
-    std::array<std::byte, 4096> stack;
+    std::array<std::byte, 8192> stack;
     std::pmr::monotonic_buffer_resource memory(stack.data(), stack.size());
     CellSet found(&memory);
     found.Insert(origin);
     for (std::size_t head = 0; head < result.size(); ++head) {
         const Vector2Int c = result[head];
         if (isBorder(c)) continue;
+        // A cell on the int limits has a neighbour beyond them: rejected, not wrapped.
+        if (c.x == Mathf::IntMin || c.x == Mathf::IntMax || c.y == Mathf::IntMin || c.y == Mathf::IntMax)
+            Mathf::ThrowNotAnInt("GetPointIsland");
         // Edge neighbours in the grid's fixed order: (-1, 0), (0, -1), (0, 1), (1, 0).
-        const Vector2Int next[4] = {Vector2Int::SumChecked(c, {-1, 0}), Vector2Int::SumChecked(c, {0, -1}),
-                                    Vector2Int::SumChecked(c, {0, 1}), Vector2Int::SumChecked(c, {1, 0})};
+        const Vector2Int next[4] = {{c.x - 1, c.y}, {c.x, c.y - 1}, {c.x, c.y + 1}, {c.x + 1, c.y}};
         for (Vector2Int n : next)
             if (found.Insert(n)) result.push_back(n);
     }

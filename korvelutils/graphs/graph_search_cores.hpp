@@ -32,6 +32,14 @@ struct SearchTree {
     std::vector<T> nodes;
     std::vector<int> parents;
     std::vector<float> costs;
+
+    /// Room for a small graph up front, so its search does not regrow its lists step by step.
+    void Reserve(bool withCosts) {
+        constexpr std::size_t kSmallGraph = 256;
+        nodes.reserve(kSmallGraph);
+        parents.reserve(kSmallGraph);
+        if (withCosts) costs.reserve(kSmallGraph);
+    }
 };
 
 /// The path from the start to the node at `position`, following the parents back and reversing.
@@ -80,6 +88,7 @@ void ForEachLinkLookup(Links& links, const T& node, const NodeIndex<T>& index, L
 /// `expand` tells whether a node's links are followed.
 template <typename T, typename Links, typename Expand, typename Goal>
 int BreadthFirst(Links& links, Expand&& expand, const T& start, Goal&& goal, SearchTree<T>& tree) {
+    tree.Reserve(false);
     tree.nodes.push_back(start);
     tree.parents.push_back(-1);
     NodeIndex<T> index(tree.nodes);
@@ -106,11 +115,13 @@ int BreadthFirst(Links& links, Expand&& expand, const T& start, Goal&& goal, Sea
 /// One rule for every search that adds costs: a negative step is rejected (std::invalid_argument).
 /// In the cheapest-first searches it could make a parent chain loop; in the cost-bounded ones it
 /// would let a longer route look cheaper than the bound allows.
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowNegativeCost() {
+    throw std::invalid_argument("GraphSolver: a step cost is negative; costs must be at least 0");
+}
 template <typename Costs, typename T>
 float StepCost(Costs& costs, const T& from, const T& to) {
     const float c = static_cast<float>(std::invoke(costs, from, to));
-    if (c < 0.0f)
-        throw std::invalid_argument("GraphSolver: a step cost is negative; costs must be at least 0");
+    if (c < 0.0f) ThrowNegativeCost();
     return c;
 }
 
@@ -147,6 +158,8 @@ int CostOrdered(Links& links, Costs& costs, Heuristic& heuristics, const T& star
         if (pr < kMaxPriority) open.Push(pr, static_cast<int>(p));
     };
 
+    tree.Reserve(true);
+    expanded.reserve(tree.nodes.capacity());
     discover(start, -1, 0.0f);
     NodeIndex<T> index(tree.nodes);
     index.AddLast();

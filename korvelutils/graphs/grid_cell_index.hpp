@@ -1,5 +1,5 @@
 #pragma once
-// NodeIndex for grid cells: a search's positions kept in 32 x 32 blocks, found by hash on the
+// NodeIndex for grid cells: a search's positions kept in 64 x 64 blocks, found by hash on the
 // block's coordinates. A search over a grid meets cells next to the ones it just met, so the last
 // block used almost always holds the next cell: a lookup is one compare and one read, with no
 // hashing per cell and nothing to rehash as the search grows.
@@ -12,7 +12,7 @@
 
 namespace KorvelUtils {
 
-/// The node index for grid cells: positions kept in 32 x 32 blocks found by the block coordinates.
+/// Grid cells' positions in a search's node list, kept in 64 x 64 blocks of the grid.
 template <>
 class NodeIndex<Vector2Int> {
   public:
@@ -36,7 +36,7 @@ class NodeIndex<Vector2Int> {
     void AddLast() { Add(0); }
 
   private:
-    static constexpr int kShift = 5;  // 32 x 32 cells per block
+    static constexpr int kShift = 6;  // 64 x 64 cells per block
     static constexpr std::size_t kBlockCells = std::size_t{1} << (2 * kShift);
 
     static std::size_t CellInBlock(const Vector2Int& c) {
@@ -87,6 +87,7 @@ class NodeIndex<Vector2Int> {
         }
     }
 
+    /// A block's coordinates (cell coordinates divided by the block side).
     struct Key {
         int x, y;
     };

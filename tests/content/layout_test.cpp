@@ -46,8 +46,11 @@ bool Overlap(Rect a, Rect b) {
 }
 
 std::string Describe(Rect r) {
-    return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) + ") " +
-           std::to_string(static_cast<int>(r.width)) + " x " + std::to_string(static_cast<int>(r.height));
+    auto n = [](float v) { return std::to_string(static_cast<int>(v)); };
+    // Appended piece by piece: GCC 12 at -O3 reads "(" + ... as an overlapping copy (-Wrestrict).
+    std::string text("(");
+    text.append(n(r.x)).append(", ").append(n(r.y)).append(") ");
+    return text.append(n(r.width)).append(" x ").append(n(r.height));
 }
 
 /// The object directly on a canvas that `go` belongs to: texts under different ones may cover each

@@ -54,10 +54,10 @@ run() {
         esac
     done
     kill -TERM "$pid"
-    # Stopped by SIGTERM, the game still writes its report and exits with 128 + 15.
+    # Stopped by SIGTERM, the game ends the run cleanly: its report is written and it exits with 0.
     local status=0
     wait "$pid" || status=$?
-    [ "$status" -eq 143 ] || fail "$name: the game exited with $status"
+    [ "$status" -eq 0 ] || fail "$name: the game exited with $status"
     [ -s "$report" ] || { fail "$name: no report"; return; }
 }
 shown() { grep -q "\"$2\"" "$work/$1.json"; }

@@ -11,9 +11,10 @@ namespace {
 TEST(GameEventTest, ListenersRunInOrderWithTheArgument) {
     GameEvent<int> e;
     std::vector<std::string> calls;
-    e.AddListener([&](int v) { calls.push_back("a" + std::to_string(v)); });
+    // Appended rather than "a" + ...: GCC 12 at -O3 reads that as an overlapping copy (-Wrestrict).
+    e.AddListener([&](int v) { calls.push_back(std::string("a").append(std::to_string(v))); });
     e.AddListener(nullptr);  // an empty slot is skipped
-    e.AddListener([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    e.AddListener([&](int v) { calls.push_back(std::string("b").append(std::to_string(v))); });
     e.Invoke(7);
     EXPECT_EQ(calls, (std::vector<std::string>{"a7", "b7"}));
 }
