@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
     app.add_option("--audio-capture", opt.audioCapture, "headless: writes the mixed sound to a WAV file")
         ->check(FileCheck());
     std::string size;
-    app.add_option("--size", size, "window or offscreen size in pixels, WxH (default 1280x720)")->check(SizeCheck());
+    app.add_option("--size", size, "window or offscreen size in pixels, WxH (default 1280x720)")
+        ->check(SizeCheck());
     app.set_version_flag("--version", std::string("hygiene ") + HYGIENE_VERSION);
     try {
         app.parse(argc, argv);

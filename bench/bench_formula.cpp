@@ -59,18 +59,26 @@ void BM_MuparserEval(benchmark::State& state) {
 }
 BENCHMARK(BM_MuparserEval);
 
-// Formulas of about `size` bytes in four shapes: a flat sum; a sum of products, which the language
-// reads as a chain of sums one product deep each; a sum of redundantly wrapped groups; and groups
-// nested inside each other. Chains and nesting past the depth limit are refused.
-const char* const kShapes[] = {"flat", "products", "groups", "nested"};
+// Formulas of about `size` bytes in five shapes: a flat sum; a sum of products, which the language
+// reads as a chain of sums one product deep each; a sum of redundantly wrapped groups; groups nested
+// to the left, ((1)+1)+1; and groups nested to the right, (x+(x+1)). Chains and nesting past the
+// depth limit are refused.
+const char* const kShapes[] = {"flat", "products", "groups", "nested-left", "nested-right"};
 
 std::string LongFormula(int shape, std::size_t size) {
-    const std::string piece = shape == 0 ? "x+2+" : shape == 1 ? "2*x+" : shape == 2 ? "((((x))))+" : "(x+";
-    const std::size_t count = size / (piece.size() + (shape == 3 ? 1 : 0));
     std::string f;
+    if (shape == 3) {
+        const std::size_t count = size / 4;
+        f.assign(count, '(');
+        f += "1";
+        for (std::size_t i = 0; i < count; ++i) f += ")+1";
+        return f;
+    }
+    const std::string piece = shape == 0 ? "x+2+" : shape == 1 ? "2*x+" : shape == 2 ? "((((x))))+" : "(x+";
+    const std::size_t count = size / (piece.size() + (shape == 4 ? 1 : 0));
     for (std::size_t i = 0; i < count; ++i) f += piece;
     f += "1";
-    if (shape == 3) f.append(count, ')');
+    if (shape == 4) f.append(count, ')');
     return f;
 }
 
@@ -83,7 +91,7 @@ void BM_FormulaParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * formula.size()));
 }
 BENCHMARK(BM_FormulaParse)
-    ->ArgsProduct({{0, 1, 2, 3}, {1 << 10, 10 << 10, 100 << 10}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1 << 10, 10 << 10, 100 << 10}})
     ->Unit(benchmark::kMillisecond);
 
 // What a timer asks of each modifier every frame before it publishes.

@@ -43,8 +43,10 @@ struct Grid {
     [[nodiscard]] bool Inside(Vector2Int c) const { return c.x >= 0 && c.y >= 0 && c.x < size && c.y < size; }
     [[nodiscard]] CellNeighbours Neighbours(Vector2Int c) const {
         CellNeighbours out;
-        for (Vector2Int d : {Vector2Int{1, 0}, Vector2Int{0, 1}, Vector2Int{-1, 0}, Vector2Int{0, -1}})
-            if (Inside(c + d)) out.cells[out.count++] = c + d;
+        for (Vector2Int d : {Vector2Int{1, 0}, Vector2Int{0, 1}, Vector2Int{-1, 0}, Vector2Int{0, -1}}) {
+            const Vector2Int n = c + d;
+            if (Inside(n)) out.cells[out.count++] = n;
+        }
         return out;
     }
     [[nodiscard]] float Cost(Vector2Int, Vector2Int to) const { return enterCost[Index(to)]; }

@@ -31,7 +31,7 @@ std::span<const MiniGame> MiniGames() {
          {{"Espirro e máscara", "Quem espirra sem proteção deixa germes no chão."},
           {"Como jogar",
            "Toque em quem vai espirrar para ajudar,\nou arraste uma máscara até o rosto da pessoa."}},
-         "MenuButton",
+         "ChooseGameButton",
          MakeSneezeMaskPlayer,
          MakeHumanSneezeMaskPlayer},
         {kDistancingScene,

@@ -6,6 +6,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libfmt-dev
   fonts-dejavu-core libboost-graph-dev libmuparser-dev doxygen
+  # A virtual display and a pointer to click through the real window in the tests.
+  xvfb xdotool
   # One clang version for the clang build and the fuzzers, with its own libFuzzer and sanitizer runtime.
   clang-14 libclang-rt-14-dev
 )

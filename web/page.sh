@@ -10,7 +10,7 @@ PAGE=$2
 WEB=$ROOT/web
 LOGO=$ROOT/content/art/splash/logo.svg
 
-# Icons: the logo as it is, and a maskable one with the logo inside the middle 70 %, on the
+# Icons: a small one for the browser's tab, the logo as it is, and a maskable one with the logo inside the middle 70 %, on the
 # bubble's own light blue, since a phone may cut a maskable icon down to its central circle.
 maskable=$PAGE/icon-maskable.svg
 {
@@ -20,6 +20,7 @@ maskable=$PAGE/icon-maskable.svg
   echo '</svg>'
 } >"$maskable.new"
 cmp -s "$maskable.new" "$maskable" && rm "$maskable.new" || mv "$maskable.new" "$maskable"
+[ "$PAGE/icon-32.png" -nt "$LOGO" ] || rsvg-convert -w 32 -h 32 "$LOGO" -o "$PAGE/icon-32.png"
 for size in 192 512; do
   [ "$PAGE/icon-$size.png" -nt "$LOGO" ] ||
     rsvg-convert -w "$size" -h "$size" "$LOGO" -o "$PAGE/icon-$size.png"
@@ -36,7 +37,7 @@ cmp -s "$PAGE/index.html.new" "$PAGE/index.html" && rm "$PAGE/index.html.new" ||
 cp -p "$WEB/manifest.webmanifest" "$PAGE/manifest.webmanifest"
 
 # The files the service worker keeps, in the order it fetches them; its version changes with any.
-cached=(index.html hygiene.js hygiene.wasm hygiene.data manifest.webmanifest icon-192.png icon-512.png
+cached=(index.html hygiene.js hygiene.wasm hygiene.data manifest.webmanifest icon-32.png icon-192.png icon-512.png
         icon-maskable-192.png icon-maskable-512.png)
 version=$(cd "$PAGE" && sha256sum "${cached[@]}" | sha256sum | cut -c1-16)
 list=$(printf "'%s', " "${cached[@]}")

@@ -91,7 +91,13 @@ void WebGame::Advance(int frames) {
 void WebGame::Step(float dt) {
     const double t0 = emscripten_get_now();
     engine_->Step(dt);
-    Keep(stepMs_, emscripten_get_now() - t0);
+    const double ms = emscripten_get_now() - t0;
+    Keep(stepMs_, ms);
+    if (engine_->ActiveScene().Name() != sceneName_) {
+        sceneName_ = engine_->ActiveScene().Name();
+        sceneStepMs_.clear();
+    }
+    Keep(sceneStepMs_, ms);
     ++frames_;
     simSeconds_ += dt;
 }
@@ -132,6 +138,9 @@ nlohmann::json WebGame::Report() const {
     for (Text* t : UIModule::VisibleTexts()) texts.push_back(t->GetText());
     r["texts"] = texts;
     r["frame_ms"] = Spread(stepMs_);
+    nlohmann::json scene = Spread(sceneStepMs_);
+    scene["scene"] = sceneName_;
+    scene["frames"] = sceneStepMs_.size();
     nlohmann::json scores = {{"handwashing", nullptr}, {"sneeze", nullptr}, {"distancing", nullptr}};
     for (const auto& [k, v] : ::Report::Scores()) scores[k] = v;
     r["scores"] = scores;
@@ -141,6 +150,7 @@ nlohmann::json WebGame::Report() const {
                 {"hardware_renderer", window_->HardwareAccelerated()},
                 {"audio_open", audio_->DeviceOpen()},
                 {"page_paused", pagePaused_},
+                {"scene_frame_ms", scene},
                 {"data_dir", Application::persistentDataPath()}};
     return r;
 }

@@ -67,7 +67,9 @@ class WebGame {
     std::unique_ptr<Engine> engine_;
     WindowPlatform* window_ = nullptr;
     AudioModule* audio_ = nullptr;
-    std::deque<double> stepMs_;      // engine time per frame
+    std::deque<double> stepMs_;       // engine time per frame
+    std::deque<double> sceneStepMs_;  // the same, since the active scene loaded
+    std::string sceneName_;
     std::deque<double> intervalMs_;  // time between browser frames
     long long frames_ = 0;
     double simSeconds_ = 0;

@@ -35,8 +35,10 @@ const char* Hand(std::string text) {
 nlohmann::json CssPoint(Vector2 screen) {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size("#canvas", &cssW, &cssH);
-    const double sx = cssW / Screen::width(), sy = cssH / Screen::height();
-    return {{"x", screen.x * sx}, {"y", (Screen::height() - screen.y) * sy}};
+    // The game may sit letterboxed in the middle of the canvas (a phone held upright).
+    const double sx = cssW / Screen::surfaceWidth(), sy = cssH / Screen::surfaceHeight();
+    return {{"x", (screen.x + static_cast<float>(Screen::offsetX())) * sx},
+            {"y", (static_cast<float>(Screen::surfaceHeight() - Screen::offsetY()) - screen.y) * sy}};
 }
 
 // Animation frames come at the display's rate; a lower requested rate skips whole frames.

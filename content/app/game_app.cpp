@@ -131,9 +131,9 @@ void BeginRun(bool echoLog, std::optional<unsigned long long> seed, const std::s
     Input::Reset();
     Application::Reset();
     Log::SetEcho(echoLog);
-    Random::InitState(seed ? *seed
-                           : static_cast<unsigned long long>(
-                                 std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::InitState(
+        seed ? *seed
+             : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (!dataDir.empty()) Application::SetPersistentDataPath(dataDir);
     // Progress from earlier runs; a broken save is logged and the game starts fresh.
     KorvelUtils::SaveManager::GetValuesFromObject({});
@@ -220,6 +220,6 @@ int RunGame(const GameOptions& opt) {
 
     g_lastReport = BuildReport(engine, frames, sim, frameMs);
     if (!opt.report.empty() && !WriteReport(opt.report, g_lastReport.dump(2))) outputsWritten = false;
-    if (!outputsWritten) return 1;
-    return StopSignals::Caught() ? 128 + StopSignals::Caught() : 0;
+    // A signal is a request to quit, as closing the window is: the run ends well once all is written.
+    return outputsWritten ? 0 : 1;
 }

@@ -37,8 +37,8 @@ double Percentile(std::vector<double> samples, double q);
 /// `seed` is empty), sets the data folder (kept when `dataDir` is empty) and loads the save there.
 void BeginRun(bool echoLog, std::optional<unsigned long long> seed, const std::string& dataDir);
 /// Runs the game and returns the process exit code: 0; 1 when a report, screenshot or sound capture
-/// asked for was not written whole; 2 for a scene that is not in the build list; 128 + the signal
-/// when SIGINT or SIGTERM stopped the run (which still writes everything).
+/// asked for was not written whole; 2 for a scene that is not in the build list. SIGINT and SIGTERM
+/// end the run between two frames as a quit request would, with everything written.
 int RunGame(const GameOptions& options);
 /// The report of the run that just ended (what --report writes).
 nlohmann::json LastReport();

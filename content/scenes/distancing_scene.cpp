@@ -20,8 +20,8 @@
 #include "game/distancing/manager.hpp"
 #include "game/distancing/timer_game.hpp"
 #include "game/shell/actions.hpp"
-#include "game/shell/round_result.hpp"
 #include "game/shell/pause_menu.hpp"
+#include "game/shell/round_result.hpp"
 #include "korvelutils/values/labeled_text.hpp"
 
 namespace Scenes {

@@ -41,7 +41,7 @@ KorvelUtils::LabeledText& Labeled(Text& text, std::vector<std::string> labels) {
 
 TopBar BuildTopBar(Transform& canvas, int optimalLoops) {
     TopBar t;
-    Transform& b = UiKit::EdgeBar(canvas, "TopBar", kTop, 90, kBar);
+    Transform& b = UiKit::EdgeBar(canvas, "TopBar", kTop, 100, kBar);
     t.row = &b;
     const Vector2 left{0, 0.5f};
     t.stepTitle = &UiKit::Label(b, "StepTitle", "", left, {215, 0}, {400, 70}, 26, Theme::Navy, true,
@@ -58,7 +58,7 @@ TopBar BuildTopBar(Transform& canvas, int optimalLoops) {
     t.passed20Mark->SetActive(false);
     Text& score = UiKit::Label(b, "ScoreText", "Pontos: 0", left, {790, 0}, {190, 60}, 26, Theme::Navy, true);
     t.score = &Labeled(score, {"Pontos: "});
-    Text& loops = UiKit::Label(b, "LoopsText", "Voltas: 0 de " + std::to_string(optimalLoops), left, {995, 0},
+    Text& loops = UiKit::Label(b, "LoopsText", "Voltas: 0 de " + std::to_string(optimalLoops), left, {985, 0},
                                {200, 60}, 24, Theme::Teal, true);
     t.loops = &Labeled(loops, {"Voltas: ", " de " + std::to_string(optimalLoops)});
     t.praise = &UiKit::Panel(canvas, "Praise", kTop, {0, -150}, {340, 76}, Theme::Sun);
@@ -106,10 +106,11 @@ InfoPanel BuildInfoPanel(Transform& canvas, int optimalLoops) {
                      " voltas em cada passo para ganhar a pontuação máxima.\n"
                      "Lave por pelo menos 20 segundos e depois toque em Terminar.",
                  kMiddle, {50, 20}, {720, 300}, 26, Theme::Navy, false, TextAnchor::MiddleLeft);
-    const float y = UiKit::ButtonRowY({960, 580}, 84);
-    p.close =
-        &UiKit::TextButton(c, "InfoCloseButton", "Começar", {0.5f, 0}, {0, y}, {280, 84}, Theme::Teal, 36);
-    p.back = &UiKit::TextButton(c, "BackButton", "Voltar", {0, 0}, {170, y}, {200, 72}, Theme::Navy, 30);
+    const float y = UiKit::ButtonRowY({960, 580}, UiKit::kMinTouchPixels);
+    p.close = &UiKit::TextButton(c, "InfoCloseButton", "Começar", {0.5f, 0}, {0, y},
+                                 {280, UiKit::kMinTouchPixels}, Theme::Teal, 36);
+    p.back = &UiKit::TextButton(c, "BackButton", "Voltar", {0, 0}, {170, y}, {200, UiKit::kMinTouchPixels},
+                                Theme::Navy, 30);
     return p;
 }
 

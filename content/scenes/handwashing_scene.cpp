@@ -21,9 +21,8 @@
 #include "game/handwashing/hand_washing_input.hpp"
 #include "game/handwashing/handwashing_level_controller.hpp"
 #include "game/shell/actions.hpp"
-#include "game/shell/round_result.hpp"
-#include "game/shell/best_score.hpp"
 #include "game/shell/pause_menu.hpp"
+#include "game/shell/round_result.hpp"
 #include "korvelutils/values/delayed_action.hpp"
 #include "korvelutils/values/integer_value.hpp"
 #include "korvelutils/values/labeled_text.hpp"
@@ -100,7 +99,7 @@ void BuildHandWashing() {
     GameObject& canvas = UiKit::Canvas("Canvas");
     auto top = HandWashingHud::BuildTopBar(canvas.GetTransform(), controller.optimalLoops);
     auto bar = HandWashingHud::BuildStepBar(canvas.GetTransform());
-    UiKit::SoundSwitch(*top.row, {0, 0.5f}, {1232, 0}, 76);
+    UiKit::SoundSwitch(*top.row, {0, 0.5f}, {1232, 0}, UiKit::kMinTouchPixels);
     GameObject& overlays = UiKit::Canvas("OverlayCanvas", 10);
     auto info = HandWashingHud::BuildInfoPanel(overlays.GetTransform(), controller.optimalLoops);
     auto results = HandWashingHud::BuildResultsPanel(overlays.GetTransform(), actions);
@@ -158,7 +157,7 @@ void BuildHandWashing() {
         RoundResults::Finish("handwashing",
                              {c->intScores.back(), c->floatClock.timeElapsed, {{"table", c->intScores}}});
     });
-    PauseMenu& pause = UiKit::PauseControls(*top.row, {0, 0.5f}, {1144, 0}, actions, 76);
+    PauseMenu& pause = UiKit::PauseControls(*top.row, {0, 0.5f}, {1134, 0}, actions, UiKit::kMinTouchPixels);
     pause.blockers = {info.root, results.root};
     pause.disableWhilePaused = {&input};  // rubbing under the panel must not count
 

@@ -62,8 +62,8 @@ void BuildMainMenu() {
     pop.updateValue.AddListener([t = Ref<Transform>(&play.GetTransform())](Vector3 scale) {
         if (t) t->SetLocalScale(scale);
     });
-    Button& credits = UiKit::TextButton(root, "CreditsButton", "Créditos", {0.5f, 0.5f}, {0, -190}, {320, 90},
-                                        Theme::Sun, 34);
+    Button& credits = UiKit::TextButton(root, "CreditsButton", "Créditos", {0.5f, 0.5f}, {0, -190},
+                                        {320, UiKit::kMinTouchPixels}, Theme::Sun, 34);
     credits.onClick.AddListener(Bind(&menu, &MainMenu::ShowCredits));
     UiKit::SoundSwitch(root);
     UiKit::QuitButton(root, {0, 1}, {70, -70});
@@ -81,7 +81,8 @@ void BuildMainMenu() {
                  "Fonte: DejaVu Sans (licença livre da Bitstream Vera).",
                  {0.5f, 0.5f}, {0, 10}, {840, 300}, 26, Theme::Navy);
     Button& close = UiKit::TextButton(card.GetTransform(), "CloseCredits", "Fechar", {0.5f, 0.0f},
-                                      {0, UiKit::ButtonRowY({920, 580}, 80)}, {260, 80}, Theme::Coral, 32);
+                                      {0, UiKit::ButtonRowY({920, 580}, UiKit::kMinTouchPixels)},
+                                      {260, UiKit::kMinTouchPixels}, Theme::Coral, 32);
     close.onClick.AddListener(Bind(&menu, &MainMenu::HideCredits));
     menu.infoOverlay = &overlay;
     overlay.SetActive(false);

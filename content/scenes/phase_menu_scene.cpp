@@ -12,6 +12,7 @@
 namespace Scenes {
 
 Button& ChoiceCard(Transform& root, const Content::MiniGame& game, std::size_t index, std::size_t count) {
+    // However many cards there are, they share the row and stay on every screen.
     const UiKit::Slot slot = UiKit::RowSlot(static_cast<int>(index), static_cast<int>(count), 1240, 400);
     Button& b = UiKit::TextButton(root, game.button, "", {0.5f, 0.5f}, {slot.x, -20}, {slot.width - 40, 300},
                                   game.color, 30);

@@ -175,8 +175,9 @@ GameObject& TutorialPages(Transform& canvas, std::string name,
         page.SetActive(i == 0);
         list.goList.push_back(&page);
     }
-    Button& next = TextButton(card.GetTransform(), "TutorialNextButton", "Próximo", {0.5f, 0.0f},
-                              {0, ButtonRowY({900, 520}, 84)}, {300, 84}, color, 34);
+    Button& next =
+        TextButton(card.GetTransform(), "TutorialNextButton", "Próximo", {0.5f, 0.0f},
+                   {0, ButtonRowY({900, 520}, kMinTouchPixels)}, {300, kMinTouchPixels}, color, 34);
     next.onClick.AddListener(Bind(&list, &UIList::GotoNextUI));
     list.StartGame.AddListener([o = Ref<GameObject>(&overlay)] {
         if (o) o->SetActive(false);
@@ -215,7 +216,7 @@ Slot RowSlot(int index, int count, float width, float widest) {
 }
 
 EndButtons EndCardButtons(Transform& card, Actions& actions) {
-    constexpr Vector2 size{300, 84};
+    constexpr Vector2 size{300, kMinTouchPixels};
     const float y = ButtonRowY(kEndCardSize, size.y);
     EndButtons b;
     b.again =
@@ -238,7 +239,7 @@ PauseMenu& PauseControls(Transform& parent, Vector2 anchor, Vector2 position, Ac
     constexpr Vector2 cardSize{660, 380};
     Transform& card = Card(shade.GetTransform(), "PauseCard", cardSize).GetTransform();
     Label(card, "PauseTitle", "Jogo pausado", {0.5f, 1}, {0, -100}, {560, 70}, 50, Theme::Navy, true);
-    constexpr Vector2 button{270, 84};
+    constexpr Vector2 button{270, kMinTouchPixels};
     const float y = ButtonRowY(cardSize, button.y);
     Button& resume =
         TextButton(card, "ContinueButton", "Continuar", {0.5f, 0}, {-150, y}, button, Theme::Teal, 32);

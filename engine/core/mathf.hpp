@@ -43,7 +43,7 @@ inline constexpr int IntMin = std::numeric_limits<int>::min();
 // A value that does not fit an int (NaN included) is rejected with std::out_of_range rather than
 // wrapped or left undefined: a NaN from a square root must not become a 2^31-cell line.
 
-[[noreturn]] inline void ThrowNotAnInt(const char* what) {
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowNotAnInt(const char* what) {
     throw std::out_of_range(std::string(what) + ": the result does not fit in an int");
 }
 /// A whole-number float as an int; NaN and values outside int are rejected.
@@ -60,16 +60,23 @@ inline constexpr int IntMin = std::numeric_limits<int>::min();
     if (v < IntMin || v > IntMax) ThrowNotAnInt(what);
     return static_cast<int>(v);
 }
+// The overflow builtins compile to the plain instruction and one branch on its overflow flag.
 [[nodiscard]] constexpr int AddChecked(int a, int b) {
-    return NarrowToInt(std::int64_t{a} + b, "int addition");
+    int r = 0;
+    if (__builtin_add_overflow(a, b, &r)) ThrowNotAnInt("int addition");
+    return r;
 }
 [[nodiscard]] constexpr int SubChecked(int a, int b) {
-    return NarrowToInt(std::int64_t{a} - b, "int subtraction");
+    int r = 0;
+    if (__builtin_sub_overflow(a, b, &r)) ThrowNotAnInt("int subtraction");
+    return r;
 }
 [[nodiscard]] constexpr int MulChecked(int a, int b) {
-    return NarrowToInt(std::int64_t{a} * b, "int multiplication");
+    int r = 0;
+    if (__builtin_mul_overflow(a, b, &r)) ThrowNotAnInt("int multiplication");
+    return r;
 }
-[[nodiscard]] constexpr int NegChecked(int a) { return NarrowToInt(-std::int64_t{a}, "int negation"); }
+[[nodiscard]] constexpr int NegChecked(int a) { return SubChecked(0, a); }
 [[nodiscard]] constexpr int AbsChecked(int a) { return a < 0 ? NegChecked(a) : a; }
 [[nodiscard]] inline float Repeat(float t, float length) {
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);

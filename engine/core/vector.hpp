@@ -198,15 +198,18 @@ struct Vector2Int {
     static constexpr Vector2Int down() { return {0, -1}; }
     static constexpr Vector2Int left() { return {-1, 0}; }
     static constexpr Vector2Int right() { return {1, 0}; }
-    // Integer arithmetic rejects a result outside int (std::out_of_range) instead of wrapping.
-    constexpr Vector2Int operator+(Vector2Int o) const {
-        return {Mathf::AddChecked(x, o.x), Mathf::AddChecked(y, o.y)};
+    constexpr Vector2Int operator+(Vector2Int o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2Int operator-(Vector2Int o) const { return {x - o.x, y - o.y}; }
+    constexpr Vector2Int operator-() const { return {-x, -y}; }
+    constexpr Vector2Int operator*(int s) const { return {x * s, y * s}; }
+    /// a + b, rejected (std::out_of_range) when a component leaves int: for cells a caller hands in.
+    [[nodiscard]] static constexpr Vector2Int SumChecked(Vector2Int a, Vector2Int b) {
+        return {Mathf::AddChecked(a.x, b.x), Mathf::AddChecked(a.y, b.y)};
     }
-    constexpr Vector2Int operator-(Vector2Int o) const {
-        return {Mathf::SubChecked(x, o.x), Mathf::SubChecked(y, o.y)};
+    /// -v, rejected when a component is INT_MIN.
+    [[nodiscard]] static constexpr Vector2Int NegatedChecked(Vector2Int v) {
+        return {Mathf::NegChecked(v.x), Mathf::NegChecked(v.y)};
     }
-    constexpr Vector2Int operator-() const { return {Mathf::NegChecked(x), Mathf::NegChecked(y)}; }
-    constexpr Vector2Int operator*(int s) const { return {Mathf::MulChecked(x, s), Mathf::MulChecked(y, s)}; }
     constexpr Vector2Int& operator+=(Vector2Int o) { return *this = *this + o; }
     constexpr Vector2Int& operator-=(Vector2Int o) { return *this = *this - o; }
     constexpr bool operator==(const Vector2Int&) const = default;
@@ -230,14 +233,12 @@ struct Vector2Int {
 /// A 3D vector of ints.
 struct Vector3Int {
     int x = 0, y = 0, z = 0;
-    constexpr Vector3Int operator+(Vector3Int o) const {
-        return {Mathf::AddChecked(x, o.x), Mathf::AddChecked(y, o.y), Mathf::AddChecked(z, o.z)};
-    }
-    constexpr Vector3Int operator-(Vector3Int o) const {
-        return {Mathf::SubChecked(x, o.x), Mathf::SubChecked(y, o.y), Mathf::SubChecked(z, o.z)};
-    }
-    constexpr Vector3Int operator*(int s) const {
-        return {Mathf::MulChecked(x, s), Mathf::MulChecked(y, s), Mathf::MulChecked(z, s)};
+    constexpr Vector3Int operator+(Vector3Int o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vector3Int operator-(Vector3Int o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vector3Int operator*(int s) const { return {x * s, y * s, z * s}; }
+    /// a + b, rejected (std::out_of_range) when a component leaves int.
+    [[nodiscard]] static constexpr Vector3Int SumChecked(Vector3Int a, Vector3Int b) {
+        return {Mathf::AddChecked(a.x, b.x), Mathf::AddChecked(a.y, b.y), Mathf::AddChecked(a.z, b.z)};
     }
     constexpr bool operator==(const Vector3Int&) const = default;
     constexpr auto operator<=>(const Vector3Int&) const = default;

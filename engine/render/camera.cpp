@@ -14,7 +14,9 @@ float Camera::Aspect() const {
 
 float Camera::OrthographicSize() const {
     const float aspect = Aspect();
-    return aspect > 0 ? std::max(orthographicSize, minimumHalfWidth / aspect) : orthographicSize;
+    const float forWidth = aspect > 0 ? minimumHalfWidth / aspect : 0.0f;
+    // A rounding error above the height asked for is not a reason to change the view.
+    return forWidth > orthographicSize * 1.00001f ? forWidth : orthographicSize;
 }
 
 Camera* Camera::main() {

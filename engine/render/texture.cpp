@@ -126,10 +126,11 @@ void Texture::SetPixels(std::span<const Color> colors) {
     pixels_.assign(colors.begin(), colors.end());
 }
 
-Color Texture::GetPixel(int x, int y) const {
+Color Texture::GetPixelWrapped(int x, int y) const {
     Decode();
-    return pixels_[static_cast<std::size_t>(WrapY(y)) * static_cast<std::size_t>(width_) +
-                   static_cast<std::size_t>(WrapX(x))];
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) x = WrapX(x), y = WrapY(y);
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                   static_cast<std::size_t>(x)];
 }
 
 void Texture::SetPixel(int x, int y, Color color) {

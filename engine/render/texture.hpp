@@ -49,7 +49,13 @@ class Texture {
     /// Replaces every pixel; `colors` holds width x height colours in the order GetPixels gives.
     void SetPixels(std::span<const Color> colors);
     /// The pixel at (x, y); coordinates outside the texture follow the wrap mode.
-    [[nodiscard]] Color GetPixel(int x, int y) const;
+    [[nodiscard]] Color GetPixel(int x, int y) const {
+        // Decoded pixels inside the texture are read in place: pixel-by-pixel readers mostly ask for those.
+        if (!source_ && x >= 0 && y >= 0 && x < width_ && y < height_)
+            return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                           static_cast<std::size_t>(x)];
+        return GetPixelWrapped(x, y);
+    }
     /// Writes one pixel; a write outside the texture changes nothing.
     void SetPixel(int x, int y, Color color);
     /// Marks the written pixels for upload: drawing shows them from the next frame on.
@@ -60,6 +66,7 @@ class Texture {
 
   private:
     void Decode() const;
+    [[nodiscard]] Color GetPixelWrapped(int x, int y) const;
     void ReleaseGpu();
     [[nodiscard]] int WrapX(int x) const;
     [[nodiscard]] int WrapY(int y) const;

@@ -29,5 +29,6 @@ void ViewCover::Apply() {
     const float needX = 2.0f * (half.x + std::abs(off.x)) / (size.x * baseScale_.x);
     const float needY = 2.0f * (half.y + std::abs(off.y)) / (size.y * baseScale_.y);
     const float grow = std::max({1.0f, needX, needY});
-    GetTransform().SetLocalScale({baseScale_.x * grow, baseScale_.y * grow, baseScale_.z});
+    const Vector3 scale{baseScale_.x * grow, baseScale_.y * grow, baseScale_.z};
+    if (!(GetTransform().LocalScale() == scale)) GetTransform().SetLocalScale(scale);
 }

@@ -1,6 +1,7 @@
 #include "korvelutils/geometry/texture_extension.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -141,19 +142,25 @@ std::vector<Vector2Int> SelectPixelIsland(const Texture& tex, Vector2Int origin,
     const Vector4 originPoint =
         ColorExtension::ToColorSystemVector(tex.GetPixel(origin.x, origin.y), ColorSystem::HCL);
     // Pixels beyond the edge count as border: reads there wrap, so an unbounded fill would never end.
-    // Neighbouring pixels mostly share a colour, so the last colour's verdict is kept and reused.
-    Color lastColor{};
-    bool lastIsBorder = false, haveLast = false;
+    // An island and its rim hold few distinct colours, so the last few verdicts are kept by colour.
+    struct Verdict {
+        Color color;
+        bool isBorder;
+    };
+    std::array<Verdict, 4> recent{};
+    std::size_t known = 0, next = 0;
     const std::function<bool(Vector2Int)> isBorder = [&](Vector2Int p) {
         if (!Inside(tex, p)) return true;
         const Color c = tex.GetPixel(p.x, p.y);
-        if (haveLast && c == lastColor) return lastIsBorder;
+        for (std::size_t i = 0; i < known; ++i)
+            if (recent[i].color == c) return recent[i].isBorder;
         const Vector4 point = ColorExtension::ToColorSystemVector(c, ColorSystem::HCL);
         // Written so that a NaN distance counts as border.
-        lastIsBorder = !(VectorExtension::DistanceTo(originPoint, point) <= colorDistanceThreshold);
-        lastColor = c;
-        haveLast = true;
-        return lastIsBorder;
+        const bool border = !(VectorExtension::DistanceTo(originPoint, point) <= colorDistanceThreshold);
+        recent[next] = {c, border};
+        next = (next + 1) % recent.size();
+        known = std::min(known + 1, recent.size());
+        return border;
     };
     std::vector<Vector2Int> island = Vector2IntUtils::GetPointIsland(origin, isBorder);
     std::erase_if(island, [&](Vector2Int p) { return !Inside(tex, p); });

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory_resource>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -36,46 +37,68 @@ class CellAppender {
     std::unordered_set<Vector2Int> seen_;
 };
 
-/// The cells of a growing list, by hash: open addressing over positions into the list, kept at
-/// most half full.
-class CellIndex {
+/// A set of cells kept as 64 x 64 bitmaps, found by hash on the block's coordinates. A fill meets
+/// its cells next to each other, so the block of the last cell almost always holds the next one and
+/// a test is a few bit operations.
+class CellSet {
   public:
-    /// Records that `cell` will sit at `position` of `cells`; false when it is there already.
-    bool Insert(Vector2Int cell, std::int32_t position, const Cells& cells) {
-        if (2 * (count_ + 1) > slots_.size()) Grow(cells);
-        for (std::size_t i = Slot(cell);; i = (i + 1) & (slots_.size() - 1)) {
-            const std::int32_t p = slots_[i];
-            if (p < 0) {
-                slots_[i] = position;
-                ++count_;
-                return true;
-            }
-            if (cells[static_cast<std::size_t>(p)] == cell) return false;
+    /// Storage comes from `memory`, so a small fill can keep it on the stack.
+    explicit CellSet(std::pmr::memory_resource* memory) : blocks_(memory), slots_(16, -1, memory) {}
+
+    /// Adds `c`; false when it was there already.
+    [[gnu::always_inline]] bool Insert(Vector2Int c) {
+        // Arithmetic shifts floor negative coordinates, so every cell has one block.
+        const int bx = c.x >> 6, by = c.y >> 6;
+        if (last_ < 0 || bx != lastX_ || by != lastY_) {
+            last_ = FindOrAdd(bx, by);
+            lastX_ = bx, lastY_ = by;
         }
+        const unsigned bit = (static_cast<unsigned>(c.x & 63) << 6) | static_cast<unsigned>(c.y & 63);
+        std::uint64_t& word = blocks_[static_cast<std::size_t>(last_)].bits[bit >> 6];
+        const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
+        if ((word & mask) != 0) return false;
+        word |= mask;
+        return true;
     }
 
   private:
-    // A Fibonacci multiply spreads every bit of both coordinates into the top bits.
-    [[nodiscard]] std::size_t Slot(Vector2Int c) const {
+    struct Block {
+        int x, y;
+        std::array<std::uint64_t, 64> bits{};
+    };
+
+    [[nodiscard]] std::size_t Slot(int x, int y) const {
         const std::uint64_t key =
-            (std::uint64_t{static_cast<std::uint32_t>(c.x)} << 32) | static_cast<std::uint32_t>(c.y);
+            (std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | static_cast<std::uint32_t>(y);
         return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ULL) >> shift_);
     }
-    void Grow(const Cells& cells) {
-        std::vector<std::int32_t> old(slots_.size() * 2, -1);
-        old.swap(slots_);
-        --shift_;
-        for (std::int32_t p : old)
-            if (p >= 0) {
-                std::size_t i = Slot(cells[static_cast<std::size_t>(p)]);
-                while (slots_[i] >= 0) i = (i + 1) & (slots_.size() - 1);
-                slots_[i] = p;
+    [[gnu::noinline]] int FindOrAdd(int x, int y) {
+        for (std::size_t i = Slot(x, y);; i = (i + 1) & (slots_.size() - 1)) {
+            const std::int32_t b = slots_[i];
+            if (b < 0) {
+                slots_[i] = static_cast<std::int32_t>(blocks_.size());
+                blocks_.push_back({x, y});
+                if (2 * blocks_.size() > slots_.size()) Grow();
+                return static_cast<int>(blocks_.size() - 1);
             }
+            const Block& block = blocks_[static_cast<std::size_t>(b)];
+            if (block.x == x && block.y == y) return b;
+        }
+    }
+    void Grow() {
+        slots_.assign(slots_.size() * 2, -1);
+        --shift_;
+        for (std::size_t b = 0; b < blocks_.size(); ++b) {
+            std::size_t i = Slot(blocks_[b].x, blocks_[b].y);
+            while (slots_[i] >= 0) i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = static_cast<std::int32_t>(b);
+        }
     }
 
-    std::vector<std::int32_t> slots_ = std::vector<std::int32_t>(256, -1);
-    int shift_ = 64 - 8;  // 256 slots
-    std::size_t count_ = 0;
+    std::pmr::vector<Block> blocks_;
+    std::pmr::vector<std::int32_t> slots_;
+    int shift_ = 64 - 4;  // 16 slots
+    int last_ = -1, lastX_ = 0, lastY_ = 0;
 };
 
 Cells AppendedWithoutRepeats(Cells target, const Cells& other) {
@@ -84,7 +107,7 @@ Cells AppendedWithoutRepeats(Cells target, const Cells& other) {
 }
 
 Cells Translated(Cells cells, Vector2Int center) {
-    for (Vector2Int& c : cells) c = c + center;
+    for (Vector2Int& c : cells) c = Vector2Int::SumChecked(c, center);
     return cells;
 }
 
@@ -188,7 +211,8 @@ std::vector<Vector2Int> Neighbors(Neighboring2Type neighboringRule) {
 }
 
 bool AreNeighbors(Vector2Int first, Vector2Int second, Neighboring2Type neighboringRule) {
-    return std::ranges::any_of(Neighbors(neighboringRule), [&](Vector2Int o) { return first + o == second; });
+    return std::ranges::any_of(Neighbors(neighboringRule),
+                               [&](Vector2Int o) { return Vector2Int::SumChecked(first, o) == second; });
 }
 
 // ---- Lines ----
@@ -363,19 +387,25 @@ std::vector<Vector2Int> GetPointIsland(Vector2Int origin, const std::vector<Vect
 std::vector<Vector2Int> GetPointIsland(Vector2Int origin, const std::function<bool(Vector2Int)>& isBorder) {
     if (!isBorder) throw std::invalid_argument("GetPointIsland: the border predicate is missing");
     // A breadth-first fill: the result list is the queue. Border cells are reached but never
-    // expanded, so a border origin gives just itself. Islands are mostly small, so the set of
-    // cells found starts small and the fill allocates little besides its result.
-    Cells result{origin};
-    CellIndex found;
-    found.Insert(origin, 0, result);
+    // expanded, so a border origin gives just itself.
+    Cells result;
+    result.reserve(32);  // room for a small island and its rim without regrowing
+    result.push_back(origin);
+    // The cell set of a small island fits a stack buffer; a large one spills to the heap.
+    std::array<std::byte, 8192> stack;
+    std::pmr::monotonic_buffer_resource memory(stack.data(), stack.size());
+    CellSet found(&memory);
+    found.Insert(origin);
     for (std::size_t head = 0; head < result.size(); ++head) {
         const Vector2Int c = result[head];
         if (isBorder(c)) continue;
+        // A cell on the int limits has a neighbour beyond them: rejected, not wrapped.
+        if (c.x == Mathf::IntMin || c.x == Mathf::IntMax || c.y == Mathf::IntMin || c.y == Mathf::IntMax)
+            Mathf::ThrowNotAnInt("GetPointIsland");
         // Edge neighbours in the grid's fixed order: (-1, 0), (0, -1), (0, 1), (1, 0).
-        const Vector2Int next[4] = {c + Vector2Int{-1, 0}, c + Vector2Int{0, -1}, c + Vector2Int{0, 1},
-                                    c + Vector2Int{1, 0}};
+        const Vector2Int next[4] = {{c.x - 1, c.y}, {c.x, c.y - 1}, {c.x, c.y + 1}, {c.x + 1, c.y}};
         for (Vector2Int n : next)
-            if (found.Insert(n, static_cast<std::int32_t>(result.size()), result)) result.push_back(n);
+            if (found.Insert(n)) result.push_back(n);
     }
     return result;
 }

@@ -20,7 +20,8 @@ std::vector<Vector3Int> Neighbors(Neighboring3Type neighboringRule) {
 
 bool AreNeighbors(Vector3Int first, Vector3Int second, Neighboring3Type neighboringRule) {
     std::vector<Vector3Int> offsets = Neighbors(neighboringRule);
-    return std::ranges::any_of(offsets, [&](Vector3Int o) { return first + o == second; });
+    return std::ranges::any_of(offsets,
+                               [&](Vector3Int o) { return Vector3Int::SumChecked(first, o) == second; });
 }
 
 }  // namespace KorvelUtils::Vector3IntUtils

@@ -67,13 +67,13 @@ Vector2Int RotatedBy90Counterclockwise(Vector2Int v, int times) {
 
 std::vector<Vector2Int> Neighbors(Vector2Int v, Neighboring2Type neighboringRule) {
     std::vector<Vector2Int> cells = Vector2IntUtils::Neighbors(neighboringRule);
-    for (Vector2Int& c : cells) c = c + v;
+    for (Vector2Int& c : cells) c = Vector2Int::SumChecked(c, v);
     return cells;
 }
 
 std::vector<Vector3Int> Neighbors(Vector3Int v, Neighboring3Type neighboringRule) {
     std::vector<Vector3Int> cells = Vector3IntUtils::Neighbors(neighboringRule);
-    for (Vector3Int& c : cells) c = c + v;
+    for (Vector3Int& c : cells) c = Vector3Int::SumChecked(c, v);
     return cells;
 }
 

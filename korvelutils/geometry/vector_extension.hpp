@@ -336,7 +336,9 @@ template <VectorKind V, detail::PartMatch<V> F>
     return {v.y, Mathf::NegChecked(v.x)};
 }
 /// (-v.x, -v.y).
-[[nodiscard]] constexpr Vector2Int RotatedBy180Clockwise(Vector2Int v) { return -v; }
+[[nodiscard]] constexpr Vector2Int RotatedBy180Clockwise(Vector2Int v) {
+    return Vector2Int::NegatedChecked(v);
+}
 /// (-v.y, v.x).
 [[nodiscard]] constexpr Vector2Int RotatedBy270Clockwise(Vector2Int v) {
     return {Mathf::NegChecked(v.y), v.x};

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "korvelutils/graphs/graph_functions.hpp"
+#include "korvelutils/graphs/grid_cell_index.hpp"
 #include "korvelutils/graphs/node_index.hpp"
 #include "korvelutils/graphs/open_heap.hpp"
 
@@ -31,6 +32,14 @@ struct SearchTree {
     std::vector<T> nodes;
     std::vector<int> parents;
     std::vector<float> costs;
+
+    /// Room for a small graph up front, so its search does not regrow its lists step by step.
+    void Reserve(bool withCosts) {
+        constexpr std::size_t kSmallGraph = 256;
+        nodes.reserve(kSmallGraph);
+        parents.reserve(kSmallGraph);
+        if (withCosts) costs.reserve(kSmallGraph);
+    }
 };
 
 /// The path from the start to the node at `position`, following the parents back and reversing.
@@ -51,18 +60,14 @@ struct LinkBuffer {
     std::vector<std::uint32_t> hashes;
 };
 
-/// Hashed nodes that copy like plain bytes are read ahead, so their index slots can be prefetched.
-template <typename T>
-concept ReadAheadNode = HashableNode<T> && std::is_trivially_copyable_v<T>;
-
 /// Calls `links(node)` once and `fn(m, lookup of m)` for each listed node m, in order; each lookup
-/// is made just before its call, so it sees the nodes that earlier calls appended. For ReadAheadNode
-/// types the whole list is read first and the slots of all its nodes are prefetched, so that
+/// is made just before its call, so it sees the nodes that earlier calls appended. Where the index
+/// reads ahead, the whole list is read first and the slots of all its nodes are prefetched, so that
 /// their cache misses overlap.
 template <typename T, typename Links, typename Fn>
 void ForEachLinkLookup(Links& links, const T& node, const NodeIndex<T>& index, LinkBuffer<T>& buffer,
                        Fn&& fn) {
-    if constexpr (ReadAheadNode<T>) {
+    if constexpr (NodeIndex<T>::kReadAhead) {
         buffer.nodes.clear();
         buffer.hashes.clear();
         ForEachLink(links, node, [&](const T& m) {
@@ -83,6 +88,7 @@ void ForEachLinkLookup(Links& links, const T& node, const NodeIndex<T>& index, L
 /// `expand` tells whether a node's links are followed.
 template <typename T, typename Links, typename Expand, typename Goal>
 int BreadthFirst(Links& links, Expand&& expand, const T& start, Goal&& goal, SearchTree<T>& tree) {
+    tree.Reserve(false);
     tree.nodes.push_back(start);
     tree.parents.push_back(-1);
     NodeIndex<T> index(tree.nodes);
@@ -109,11 +115,13 @@ int BreadthFirst(Links& links, Expand&& expand, const T& start, Goal&& goal, Sea
 /// One rule for every search that adds costs: a negative step is rejected (std::invalid_argument).
 /// In the cheapest-first searches it could make a parent chain loop; in the cost-bounded ones it
 /// would let a longer route look cheaper than the bound allows.
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowNegativeCost() {
+    throw std::invalid_argument("GraphSolver: a step cost is negative; costs must be at least 0");
+}
 template <typename Costs, typename T>
 float StepCost(Costs& costs, const T& from, const T& to) {
     const float c = static_cast<float>(std::invoke(costs, from, to));
-    if (c < 0.0f)
-        throw std::invalid_argument("GraphSolver: a step cost is negative; costs must be at least 0");
+    if (c < 0.0f) ThrowNegativeCost();
     return c;
 }
 
@@ -150,6 +158,8 @@ int CostOrdered(Links& links, Costs& costs, Heuristic& heuristics, const T& star
         if (pr < kMaxPriority) open.Push(pr, static_cast<int>(p));
     };
 
+    tree.Reserve(true);
+    expanded.reserve(tree.nodes.capacity());
     discover(start, -1, 0.0f);
     NodeIndex<T> index(tree.nodes);
     index.AddLast();

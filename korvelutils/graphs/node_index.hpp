@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace KorvelUtils {
@@ -27,6 +28,8 @@ template <typename T>
 class NodeIndex {
   public:
     /// Indexes `nodes`, which the caller grows only at the back (and announces with Add).
+    static constexpr bool kReadAhead = false;
+
     explicit NodeIndex(const std::vector<T>& nodes) : nodes_(nodes) {}
 
     [[nodiscard]] NodeLookup Find(const T& node) const {
@@ -50,6 +53,9 @@ class NodeIndex {
 template <HashableNode T>
 class NodeIndex<T> {
   public:
+    /// Nodes that copy like plain bytes are read ahead so that their slots can be prefetched.
+    static constexpr bool kReadAhead = std::is_trivially_copyable_v<T>;
+
     explicit NodeIndex(const std::vector<T>& nodes) : nodes_(nodes), slots_(kInitialSlots) {}
 
     [[nodiscard]] NodeLookup Find(const T& node) const { return Find(node, Hash(node)); }

@@ -116,6 +116,7 @@ std::optional<RangeLevel<typename Traits::Kind, typename Traits::Value>> ParseRa
         std::size_t first = root;
         while (first > 0 && table->kind[first - 1] == kind) --first;
         r.type = kind;
+        r.children.reserve(root - first + 2);
         std::uint32_t from = a;
         for (std::size_t k = first; k <= root; ++k) {
             r.children.push_back({from, table->at[k], balanced, {}});

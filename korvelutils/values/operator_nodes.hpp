@@ -1,6 +1,7 @@
 #pragma once
 // The node factories and table lookups that FloatOperator and IntOperator share: one definition
 // over the operator class `Op`, its kind enumeration `Kind` and its value type `V`.
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,7 +12,15 @@ namespace KorvelUtils::detail {
 template <typename Op, typename Kind, typename V>
 class OperatorNodes {
   public:
-    static bool IsOperator(char c) { return Op::operators.count(c) > 0; }
+    static bool IsOperator(char c) {
+        // The parser asks this of every character: a byte map built once from the table answers it.
+        static const std::array<bool, 256> member = [] {
+            std::array<bool, 256> m{};
+            for (const auto& entry : Op::operators) m[static_cast<unsigned char>(entry.first)] = true;
+            return m;
+        }();
+        return member[static_cast<unsigned char>(c)];
+    }
     static bool IsFunction(const std::string& s) { return Op::functionTypes.count(s) > 0; }
 
     static Op Constant(V value) {

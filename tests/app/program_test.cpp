@@ -162,7 +162,7 @@ TEST_F(ProgramTest, SigtermAndSigintEndARunWithACompleteReportAndWav) {
         for (int i = 0; i < 60000 && (!fs::exists(wav) || fs::file_size(wav) < 64 * 1024); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ::kill(p.Pid(), sig);
-        EXPECT_EQ(p.Wait(), 128 + sig) << p.Errors();
+        EXPECT_EQ(p.Wait(), 0) << "a quit request, not a crash: " << p.Errors();
 
         const auto report = Report();
         const long long frames = report["frames"];

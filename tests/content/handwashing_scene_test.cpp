@@ -17,6 +17,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_module.hpp"
+#include "game/handwashing/handwashing_level_controller.hpp"
 #include "game/handwashing/path_movement.hpp"
 
 namespace {
@@ -155,6 +156,38 @@ TEST_F(HandWashingSceneTest, RubbingIsIgnoredBehindTheInformationPanelAndOverThe
     Input::QueueMove(Screen(start + Vector3{0, -0.3f, 0}));
     engine->Step(1 / 60.0f);
     EXPECT_EQ(marker->curDistFromStart, 0);
+}
+
+TEST_F(HandWashingSceneTest, RubbingUnderThePausePanelCountsNothingAndCountsAgainAfterContinuing) {
+    Press("InfoCloseButton");
+    PathMovement* marker = nullptr;
+    for (PathMovement* m : PathMovement::instanceList)
+        if (m->Active()) marker = m;
+    ASSERT_TRUE(marker);
+    const Vector3 start = marker->GetTransform().Position();
+    auto rub = [&] {
+        Input::QueuePress(Screen(start));
+        for (int i = 1; i <= 10; ++i) {
+            Input::QueueMove(Screen(start + Vector3{0, -0.2f * static_cast<float>(i), 0}));
+            engine->Step(1 / 60.0f);
+        }
+        Input::QueueRelease(Screen(start));
+        engine->Step(1 / 60.0f);
+    };
+    Press("PauseButton");
+    rub();
+    EXPECT_EQ(marker->curDistFromStart, 0);
+    Press("ContinueButton");
+    rub();
+    EXPECT_GT(marker->curDistFromStart, 0);
+}
+
+TEST_F(HandWashingSceneTest, ThePraiseForAStepDoesNotFollowToTheNext) {
+    Press("InfoCloseButton");
+    engine->FindAll<HandwashingLevelController>().front()->onReachedOptimalLoops.Invoke();
+    EXPECT_TRUE(GameObject::Find("Praise"));
+    Press("StepButton1");
+    EXPECT_FALSE(GameObject::Find("Praise"));
 }
 
 }  // namespace

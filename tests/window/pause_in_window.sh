@@ -45,7 +45,7 @@ run() {
     local pid=$!
     local window
     window=$(xdotool search --sync --onlyvisible --name "Hora da Higiene" | head -n1)
-    sleep 1.5
+    sleep 3  # the scene builds once the window is up (slowly under a sanitizer), then its fade opens
     while [ $# -gt 0 ]; do
         case $1 in
             click) xdotool mousemove --window "$window" "$2" "$3" click 1; shift 3 ;;
@@ -54,26 +54,28 @@ run() {
         esac
     done
     kill -TERM "$pid"
-    # The program ends a SIGTERM stop cleanly, with the shell's code for it (128 + 15).
+    # Stopped by SIGTERM, the game ends the run cleanly: its report is written and it exits with 0.
     local status=0
     wait "$pid" || status=$?
-    [ "$status" -eq 143 ] || fail "$name: the game exited with $status"
+    [ "$status" -eq 0 ] || fail "$name: the game exited with $status"
     [ -s "$report" ] || { fail "$name: no report"; return; }
 }
 shown() { grep -q "\"$2\"" "$work/$1.json"; }
 clock() { grep -o '"Tempo: [0-9]* s"' "$work/$1.json" | grep -o '[0-9]*' | head -n1; }
 scene() { grep -o '"final_scene": "[^"]*"' "$work/$1.json" | cut -d'"' -f4; }
 
-# Paused for four seconds: the panel shows and the round's clock stands still.
-run paused click "${pause[@]}" wait 0.5 wait 4
+# Paused for five seconds: the panel shows and the round's clock stands still (running, it would
+# read 8 s or more).
+run paused click "${pause[@]}" wait 5
 shown paused "Jogo pausado" || fail "paused: the pause panel is not shown"
 shown paused "Continuar" || fail "paused: no way to continue"
-[ "$(clock paused)" -le 3 ] || fail "paused: the clock ran on to $(clock paused) s"
+[ "$(clock paused)" -le 4 ] || fail "paused: the clock ran on to $(clock paused) s"
 
-# Paused, then continued: the panel goes and the clock runs again.
-run resumed click "${pause[@]}" wait 1 click "${resume[@]}" wait 4
+# Paused, then continued: the panel goes and the clock runs again (still paused, it would read
+# 4 s or less).
+run resumed click "${pause[@]}" wait 1 click "${resume[@]}" wait 5
 shown resumed "Jogo pausado" && fail "resumed: the pause panel is still shown"
-[ "$(clock resumed)" -ge 4 ] || fail "resumed: the clock stands at $(clock resumed) s"
+[ "$(clock resumed)" -ge 6 ] || fail "resumed: the clock stands at $(clock resumed) s"
 
 # Paused, then left: the mini-game choice opens.
 run left click "${pause[@]}" wait 1 click "${leave[@]}" wait 1.5
@@ -81,9 +83,9 @@ run left click "${pause[@]}" wait 1 click "${leave[@]}" wait 1.5
 shown left "Escolha um jogo" || fail "left: the mini-game choice is not shown"
 
 # Escape pauses.
-run escape key Escape wait 4
+run escape key Escape wait 5
 shown escape "Jogo pausado" || fail "escape: Escape did not pause"
-[ "$(clock escape)" -le 3 ] || fail "escape: the clock ran on to $(clock escape) s"
+[ "$(clock escape)" -le 4 ] || fail "escape: the clock ran on to $(clock escape) s"
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed; the game's logs:"

@@ -71,8 +71,7 @@ async function playHandWashing(phone) {
   await phone.drag(rub);
   await phone.tap(await phone.locate('FinishButton'));
   await phone.until('the results', () => window.hygiene.report().scores.handwashing !== null);
-  const scores = (await phone.report()).scores.handwashing;
-  return scores[scores.length - 1];
+  return (await phone.report()).scores.handwashing.score;
 }
 
 test('records outlive a reload and a browser restart; a new record keeps the others', async (t) => {
@@ -100,7 +99,7 @@ test('records outlive a reload and a browser restart; a new record keeps the oth
   stored = (await syncs(phone)).count;
   await phone.chooseGame('SneezeButton', 'SneezeMask');
   await phone.until('the end of the sneeze round', () => window.hygiene.report().scores.sneeze !== null, null, 120);
-  const sneeze = Number((await phone.report()).scores.sneeze.points.at(-1));
+  const sneeze = (await phone.report()).scores.sneeze.score;
   t.diagnostic(`sneeze total ${sneeze}`);
   await untilStored(phone, stored);
   await phone.page.reload();

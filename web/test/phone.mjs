@@ -7,7 +7,7 @@
 // lands on a known frame however fast the machine is. Without it the game runs on the browser's
 // animation frames as a player's page does, and the Phone waits on what the game shows, counting
 // game time rather than wall time.
-import { accessSync, constants, mkdirSync } from 'node:fs';
+import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -15,6 +15,7 @@ import { fileURLToPath } from 'node:url';
 export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const PAGE_DIR = join(ROOT, 'build-web/page');
 export const SHOTS = join(ROOT, 'build-web/screenshots');
+export const MEASUREMENTS = join(ROOT, 'build-web/measurements.json');
 export const NPM_DIR = process.env.HYGIENE_WEB_NPM || join(ROOT, 'build-web/npm');
 export const npmRequire = createRequire(join(NPM_DIR, 'package.json'));
 const { chromium } = npmRequire('playwright-core');
@@ -42,7 +43,7 @@ export function findChromium() {
 /** Chromium's switches: nothing of its own on the network; no sandbox only as root, which it refuses. */
 export function chromiumArgs() {
   const args = [
-    '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync',
   ];
   if (runsAsRoot()) args.push('--no-sandbox');
@@ -77,6 +78,18 @@ export async function launchPhone(userDataDir) {
   });
   const cdp = await context.newCDPSession(page);
   return { context, page, cdp, errors };
+}
+
+/** Adds `figures` under `key` to build-web/measurements.json. */
+export function record(key, figures) {
+  let all = {};
+  try {
+    all = JSON.parse(readFileSync(MEASUREMENTS, 'utf8'));
+  } catch {
+    // the first figures of this run
+  }
+  all[key] = figures;
+  writeFileSync(MEASUREMENTS, `${JSON.stringify(all, null, 2)}\n`);
 }
 
 export const distance = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);

@@ -230,6 +230,24 @@ test('sneeze and mask: masks drag by touch and people take taps', async (t) => {
   assert.ok(r.texts.some((s) => s.startsWith('Evitados:')), JSON.stringify(r.texts));
   assert.ok(timeShown(r.texts) >= 3, `the round clock runs: ${JSON.stringify(r.texts)}`);
   await phone.shot('08-sneeze-play');
+
+  // Turned upright mid-round: the game pauses and its clock stops; the player resumes and the
+  // round plays on in portrait.
+  await phone.page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+  await untilScreen(PHONE.height, PHONE.width);
+  await phone.frames(2);
+  const paused = await phone.report();
+  assert.equal(paused.web.page_paused, true);
+  await phone.frames(180);
+  assert.equal(timeShown((await phone.report()).texts), timeShown(paused.texts), 'the clock stopped in the pause');
+  await phone.shot('08b-sneeze-paused-upright');
+  await phone.tapAway('ContinueButton');
+  await phone.frames(150);
+  const upright = await phone.report();
+  assert.ok(timeShown(upright.texts) > timeShown(paused.texts), `the round goes on upright: ${JSON.stringify(upright.texts)}`);
+  await phone.page.setViewportSize({ width: PHONE.width, height: PHONE.height });
+  await untilScreen(PHONE.width, PHONE.height);
+  assert.equal((await phone.report()).web.page_paused, false);
   assert.deepEqual(await phone.gameErrors(), []);
 });
 

@@ -12,10 +12,19 @@
 #include "content/build_list.hpp"
 #include "engine/scene/engine.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HYGIENE_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HYGIENE_UNDER_ASAN 1
+#endif
+#endif
+
 namespace {
 std::atomic<long long> g_allocations{0};
 }
 
+#if !defined(HYGIENE_UNDER_ASAN)
 // This test program's own allocator: it counts, then hands over to malloc.
 void* operator new(std::size_t n) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
@@ -31,6 +40,7 @@ void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace {
 
@@ -40,6 +50,9 @@ constexpr int kMeasuredFrames = 300;
 constexpr int kMostFramesThatMayAllocate = 10;
 
 TEST(FrameAllocationTest, SteadyPlayInEverySceneAllocatesNothingPerFrame) {
+#if defined(HYGIENE_UNDER_ASAN)
+    GTEST_SKIP() << "AddressSanitizer owns the allocator; the plain build counts the allocations";
+#endif
     const auto list = Content::BuildList();
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
         SCOPED_TRACE(list[static_cast<std::size_t>(i)].name);

@@ -32,11 +32,12 @@ TEST(CheckedMathTest, FloatToIntConversionsRejectWhatNoIntHolds) {
 }
 
 TEST(CheckedMathTest, IntegerVectorArithmeticRejectsOverflow) {
-    EXPECT_THROW((void)(Vector2Int{INT_MAX, 0} + Vector2Int{1, 0}), std::out_of_range);
-    EXPECT_THROW((void)(Vector2Int{0, INT_MIN} - Vector2Int{0, 1}), std::out_of_range);
-    EXPECT_THROW((void)(-Vector2Int{INT_MIN, 0}), std::out_of_range);
-    EXPECT_THROW((void)(Vector3Int{0, 0, 65536} * 32768), std::out_of_range);
-    EXPECT_EQ((Vector2Int{INT_MAX, INT_MIN} + Vector2Int{-1, 1}), (Vector2Int{INT_MAX - 1, INT_MIN + 1}));
+    EXPECT_THROW((void)Vector2Int::SumChecked({INT_MAX, 0}, {1, 0}), std::out_of_range);
+    EXPECT_THROW((void)Vector2Int::SumChecked({0, INT_MIN}, {0, -1}), std::out_of_range);
+    EXPECT_THROW((void)Vector2Int::NegatedChecked({INT_MIN, 0}), std::out_of_range);
+    EXPECT_THROW((void)Vector3Int::SumChecked({0, 0, INT_MAX}, {0, 0, 1}), std::out_of_range);
+    EXPECT_EQ(Vector2Int::SumChecked({INT_MAX, INT_MIN}, {-1, 1}), (Vector2Int{INT_MAX - 1, INT_MIN + 1}));
+    EXPECT_EQ(Vector2Int::NegatedChecked({INT_MAX, -5}), (Vector2Int{-INT_MAX, 5}));
     // The squared length is exact in 64 bits; the int form rejects what does not fit.
     EXPECT_EQ((Vector2Int{46340, 0}).sqrMagnitude(), 2147395600);
     EXPECT_THROW((void)(Vector2Int{46341, 0}).sqrMagnitude(), std::out_of_range);

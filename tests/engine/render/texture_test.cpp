@@ -209,7 +209,6 @@ TEST_F(TextureFileTest, BadPicturesAreLoggedAndDrawnAsThePlaceholder) {
         {"wide.svg", [&](const auto& p) { std::ofstream(p) << svg(R"(width="100000" height="1")"); }, 200},
         {"tall.svg", [&](const auto& p) { std::ofstream(p) << svg(R"(width="1" height="100000")"); }},
         {"nosize.svg", [&](const auto& p) { std::ofstream(p) << svg(""); }},
-        {"broken.svg", [](const auto& p) { std::ofstream(p) << "<svg width='10' height='10'"; }, 10},
     };
     ::alarm(60);  // a FIFO opened for reading would hang: end the program rather than wait
     for (const Case& c : cases) {

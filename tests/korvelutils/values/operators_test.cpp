@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/mathf.hpp"
@@ -88,6 +89,24 @@ TEST(FloatOperatorTest, OperatorsOfOneLevelGroupFromTheLeft) {
     level = FloatOperator::ParseFormula("a-b+c");
     EXPECT_EQ(level->type, FloatOperator::Type::Adition);
     EXPECT_EQ(level->childrenFormula, (std::vector<std::string>{"a-b", "c"}));
+    // Parentheses that do not pair up within a piece: the pieces are still cut where the depth
+    // counted from the piece's start is 0, and read again on their own.
+    const std::tuple<const char*, FloatOperator::Type, std::vector<std::string>> levels[] = {
+        {")(+1", FloatOperator::Type::Adition, {")(", "1"}},
+        {"min(1)(2)", FloatOperator::Type::Min, {"1)(2"}},
+        {"max((1),(2,3))", FloatOperator::Type::Max, {"(1)", "(2,3)"}},
+        {"((a)*(b))-(c)", FloatOperator::Type::Subtraction, {"((a)*(b))", "(c)"}},
+        {"+-(x)^2", FloatOperator::Type::Subtraction, {"", "(x)^2"}},
+    };
+    for (const auto& [formula, type, children] : levels) {
+        level = FloatOperator::ParseFormula(formula);
+        ASSERT_TRUE(level) << formula;
+        EXPECT_EQ(level->type, type) << formula;
+        EXPECT_EQ(level->childrenFormula, children) << formula;
+    }
+    EXPECT_FALSE(FloatOperator::IsParseable(")(+1"));
+    EXPECT_FALSE(FloatOperator::IsParseable("min(1)(2)"));
+    EXPECT_EQ(Eval("max((1),(2,3))"), 23.0f);
 }
 
 TEST(FloatOperatorTest, VariablesAreReadAtEachEvaluationAndDivisionByZeroFollowsFloats) {
