@@ -31,14 +31,16 @@ const char* Hand(std::string text) {
     return g_text.c_str();
 }
 
-// Screen pixels (origin bottom-left) to the canvas's CSS pixels (origin top-left), where a touch lands.
+// Screen pixels (origin bottom-left of the game's part of the canvas, which bars may surround) to
+// the canvas's CSS pixels (origin top-left), where a touch lands.
 nlohmann::json CssPoint(Vector2 screen) {
     double cssW = 0, cssH = 0;
+    int pixelW = 0, pixelH = 0;
     emscripten_get_element_css_size("#canvas", &cssW, &cssH);
-    // The game may sit letterboxed in the middle of the canvas (a phone held upright).
-    const double sx = cssW / Screen::surfaceWidth(), sy = cssH / Screen::surfaceHeight();
-    return {{"x", (screen.x + static_cast<float>(Screen::offsetX())) * sx},
-            {"y", (static_cast<float>(Screen::surfaceHeight() - Screen::offsetY()) - screen.y) * sy}};
+    emscripten_get_canvas_element_size("#canvas", &pixelW, &pixelH);
+    if (pixelW <= 0 || pixelH <= 0) return nullptr;
+    const double x = screen.x + Screen::offsetX(), yUp = screen.y + Screen::offsetY();
+    return {{"x", x * cssW / pixelW}, {"y", (pixelH - yUp) * cssH / pixelH}};
 }
 
 // Animation frames come at the display's rate; a lower requested rate skips whole frames.

@@ -37,12 +37,25 @@ const canvas = () =>
     return { css: [r.left, r.top, r.width, r.height], pixels: [c.width, c.height], covers: covers.length };
   });
 
+/** Waits for the canvas at w×h CSS pixels and the game drawing into it. */
 async function untilScreen(w, h) {
+  // The browser resizes the canvas on its own schedule, with its resize event; the game then
+  // takes the new size on its next frame.
+  await phone.page.waitForFunction(
+    ([pw, ph]) => {
+      const c = document.getElementById('canvas');
+      return Math.abs(c.width - pw) <= 1 && Math.abs(c.height - ph) <= 1;
+    },
+    [w * PHONE.dpr, h * PHONE.dpr],
+    { polling: 50, timeout: 20000 },
+  );
   await phone.until(
     `the game at ${w}×${h}`,
+    // The game takes the canvas's width; upright it keeps its shape and leaves bands above and
+    // below.
     ([pw, ph]) => {
       const s = window.hygiene.report().web.screen;
-      return Math.abs(s[0] - pw) <= 1 && Math.abs(s[1] - ph) <= 1;
+      return Math.abs(s[0] - pw) <= 1 && s[1] <= ph + 1;
     },
     [w * PHONE.dpr, h * PHONE.dpr],
     2,
@@ -79,7 +92,8 @@ test('the page fills the phone screen at the device pixel ratio, sideways and up
   c = await canvas();
   r = await phone.report();
   assert.deepEqual(c.css, [0, 0, PHONE.height, PHONE.width]);
-  assert.deepEqual(r.web.screen, c.pixels, 'the game takes the upright canvas size');
+  assert.equal(r.web.screen[0], c.pixels[0], 'the game takes the upright canvas width');
+  assert.ok(r.web.screen[1] <= c.pixels[1], `the game fits the upright canvas: ${r.web.screen}`);
   assert.equal(c.covers, 0, 'no message stands in front of the game');
   assert.equal(r.web.page_paused, true, 'turning upright pauses the game');
   await phone.shot('02-portrait');
@@ -231,8 +245,8 @@ test('sneeze and mask: masks drag by touch and people take taps', async (t) => {
   assert.ok(timeShown(r.texts) >= 3, `the round clock runs: ${JSON.stringify(r.texts)}`);
   await phone.shot('08-sneeze-play');
 
-  // Turned upright mid-round: the game pauses and its clock stops; the player resumes and the
-  // round plays on in portrait.
+  // Turned upright mid-round: the game pauses, shown upright, and its clock stops; turned back,
+  // the player resumes and the round plays on.
   await phone.page.setViewportSize({ width: PHONE.height, height: PHONE.width });
   await untilScreen(PHONE.height, PHONE.width);
   await phone.frames(2);
@@ -241,13 +255,13 @@ test('sneeze and mask: masks drag by touch and people take taps', async (t) => {
   await phone.frames(180);
   assert.equal(timeShown((await phone.report()).texts), timeShown(paused.texts), 'the clock stopped in the pause');
   await phone.shot('08b-sneeze-paused-upright');
-  await phone.tapAway('ContinueButton');
-  await phone.frames(150);
-  const upright = await phone.report();
-  assert.ok(timeShown(upright.texts) > timeShown(paused.texts), `the round goes on upright: ${JSON.stringify(upright.texts)}`);
   await phone.page.setViewportSize({ width: PHONE.width, height: PHONE.height });
   await untilScreen(PHONE.width, PHONE.height);
   assert.equal((await phone.report()).web.page_paused, false);
+  await phone.tapAway('ContinueButton');
+  await phone.frames(150);
+  const resumed = await phone.report();
+  assert.ok(timeShown(resumed.texts) > timeShown(paused.texts), `the round goes on: ${JSON.stringify(resumed.texts)}`);
   assert.deepEqual(await phone.gameErrors(), []);
 });
 

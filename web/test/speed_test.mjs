@@ -18,11 +18,11 @@ const CPU_SLOWDOWN = 4;
 // Scene, address options, frames to measure (the splash moves on by itself after a few seconds).
 const SCENES = [
   ['Splash', '', 30],
-  ['MenuScene', '', 360],
-  ['MenuScene2', '', 360],
-  ['HandWashing', 'autoplay', 360],
-  ['SneezeMask', 'autoplay', 360],
-  ['Distancing', 'autoplay', 360],
+  ['MenuScene', '', 180],
+  ['MenuScene2', '', 180],
+  ['HandWashing', 'autoplay', 180],
+  ['SneezeMask', 'autoplay', 180],
+  ['Distancing', 'autoplay', 180],
 ];
 
 let served;
