@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <memory_resource>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -42,8 +41,8 @@ class CellAppender {
 /// a test is a few bit operations.
 class CellSet {
   public:
-    /// Storage comes from `memory`, so a small fill can keep it on the stack.
-    explicit CellSet(std::pmr::memory_resource* memory) : blocks_(memory), slots_(16, -1, memory) {}
+    // Plain vectors: the web build's standard library has no polymorphic allocators.
+    CellSet() : slots_(16, -1) { blocks_.reserve(4); }
 
     /// Adds `c`; false when it was there already.
     [[gnu::always_inline]] bool Insert(Vector2Int c) {
@@ -95,8 +94,8 @@ class CellSet {
         }
     }
 
-    std::pmr::vector<Block> blocks_;
-    std::pmr::vector<std::int32_t> slots_;
+    std::vector<Block> blocks_;
+    std::vector<std::int32_t> slots_;
     int shift_ = 64 - 4;  // 16 slots
     int last_ = -1, lastX_ = 0, lastY_ = 0;
 };
@@ -391,10 +390,7 @@ std::vector<Vector2Int> GetPointIsland(Vector2Int origin, const std::function<bo
     Cells result;
     result.reserve(32);  // room for a small island and its rim without regrowing
     result.push_back(origin);
-    // The cell set of a small island fits a stack buffer; a large one spills to the heap.
-    std::array<std::byte, 8192> stack;
-    std::pmr::monotonic_buffer_resource memory(stack.data(), stack.size());
-    CellSet found(&memory);
+    CellSet found;
     found.Insert(origin);
     for (std::size_t head = 0; head < result.size(); ++head) {
         const Vector2Int c = result[head];
