@@ -30,7 +30,7 @@ class AutoplayModule final : public EngineModule {
 
     /// Screen centre of a named object's on-screen rectangle (or of its world position).
     static bool ScreenPointOf(const std::string& objectName, Vector2& out);
-    /// Queues a press and release at a point, over two frames.
+    /// Queues a press and its release at a point: the next frame sees the button go down and up.
     static void Tap(Vector2 screenPoint);
 
   private:

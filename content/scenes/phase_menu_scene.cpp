@@ -70,18 +70,4 @@ void BuildPhaseMenu() {
     manager.loadFade = &UiKit::FadeOverlay(overlayCanvas.GetTransform());
 }
 
-void BuildPlaceholder(const std::string& title) {
-    UiKit::MainCamera(Theme::Cream);
-    GameObject& canvas = UiKit::Canvas("Canvas");
-    Transform& root = canvas.GetTransform();
-    UiKit::Label(root, "Title", title, {0.5f, 0.5f}, {0, 60}, {1000, 110}, 64, Theme::Navy, true);
-    GameObject& control = GameObject::Create("SceneControl");
-    auto& actions = control.AddComponent<Actions>();
-    Button& back =
-        UiKit::IconButton(root, "BackButton", "ui/icon_back", {0.5f, 0.5f}, {0, -80}, 104, Theme::Navy);
-    back.onClick.AddListener(Bind(&actions, &Actions::BackToMenuChoosePhase));
-    GameObject& overlayCanvas = UiKit::Canvas("FadeCanvas", 100);
-    UiKit::FadeOverlay(overlayCanvas.GetTransform());
-}
-
 }  // namespace Scenes

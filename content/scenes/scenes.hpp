@@ -19,6 +19,4 @@ Button& ChoiceCard(Transform& root, const Content::MiniGame& game, std::size_t i
 void BuildHandWashing();
 void BuildSneezeMask();
 void BuildDistancing();
-/// A mini-game scene that is not built yet: a title and a way back.
-void BuildPlaceholder(const std::string& title);
 }  // namespace Scenes

@@ -1,3 +1,8 @@
+// The 2D world: a Box2D world that mirrors the scene's bodies and colliders, steps them and
+// reports their contacts as hooks.
+//
+// Sections: the mirror (bodies and colliders kept in step with the scene) | the step (contacts and
+// their hooks) | queries (ray casts and overlaps).
 #include "engine/physics/physics_world_2d.hpp"
 
 #include <algorithm>

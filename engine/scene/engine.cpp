@@ -1,3 +1,7 @@
+// The engine: its build list and scenes, the objects and components they hold, delayed calls and
+// frame routines, and the frame itself.
+//
+// Sections: hook errors | scenes | objects and components | delayed calls and routines | the frame.
 #include "engine/scene/engine.hpp"
 
 #include <algorithm>
@@ -413,11 +417,7 @@ void Engine::StartRoutine(Component* owner, Routine r) {
     std::size_t i = routines_.size() - 1;
     Routine::Handle h = routines_[i].routine.handle();
     // Runs at once up to its first wait, in the caller's frame.
-    Guard(owner, "routine", [&] {
-        auto& p = h.promise();
-        h.resume();
-        if (p.error) std::rethrow_exception(std::exchange(p.error, nullptr));
-    });
+    Guard(owner, "routine", [&] { Routine::Resume(h); });
 }
 
 void Engine::StopRoutines(const Component& c) {
@@ -438,13 +438,7 @@ void Engine::RunRoutines() {
         }
         if (!r.routine.Ready(now)) continue;
         Routine::Handle h = r.routine.handle();
-        Guard(owner, "routine", [&] {
-            auto& p = h.promise();
-            p.waitUntil = nullptr;
-            p.resumeAt = 0;
-            h.resume();
-            if (p.error) std::rethrow_exception(std::exchange(p.error, nullptr));
-        });
+        Guard(owner, "routine", [&] { Routine::Resume(h); });
     }
     std::erase_if(routines_, [](const RunningRoutine& r) { return r.stopped || r.routine.Done(); });
 }

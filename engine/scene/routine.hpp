@@ -47,11 +47,14 @@ class Routine {
         return now >= p.resumeAt;
     }
     /// Runs the routine to its next wait; rethrows what the routine threw.
-    void Resume() {
-        auto& p = h_.promise();
+    void Resume() { Resume(h_); }
+    /// The same through its handle: the list holding the Routine may grow (and move it) while the
+    /// routine runs, so the engine resumes by handle.
+    static void Resume(Handle h) {
+        auto& p = h.promise();
         p.waitUntil = nullptr;
         p.resumeAt = 0;
-        h_.resume();
+        h.resume();
         if (p.error) std::rethrow_exception(std::exchange(p.error, nullptr));
     }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The two vector operations the mini-games need before the rest of VectorExtension exists; the
-// geometry library includes this file and adds the remaining operations to the same namespace.
+// The two vector operations the mini-games use, in a header of their own so that the game needs
+// none of the geometry library; that library includes this file and adds the rest of
+// VectorExtension to the same namespace.
 #include <concepts>
 #include <functional>
 

@@ -1,3 +1,6 @@
+// Grid cell operations of Vector2IntUtils.
+//
+// Sections: cell sets and shared walks | neighbourhoods | lines | discs and outlines | islands.
 #include "korvelutils/geometry/vector2_int_utils.hpp"
 
 #include <algorithm>
