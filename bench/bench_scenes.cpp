@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "content/app/game_engine.hpp"
+#include "content/app/game_bootstrap.hpp"
 #include "content/build_list.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/audio/audio_module.hpp"

@@ -91,8 +91,8 @@ inline int Run(const Program& program, int argc, char** argv) {
             headless = true;
         }
     }
-    // The engine's modules in frame order: input, interface and world pointer routing, physics,
-    // animation, then drawing.
+    // The engine's modules: input, interface and world pointer routing, physics, animation, then
+    // drawing (each runs in its stage, whatever the order of these calls).
     engine.AddModule(std::make_unique<InputModule>());
     engine.AddModule(std::make_unique<UIModule>());
     engine.AddModule(std::make_unique<PointerRouter>());

@@ -9,22 +9,16 @@
 #include <vector>
 
 #include "content/app/game_app.hpp"
-#include "content/app/game_engine.hpp"
-#include "content/autoplay/autoplay.hpp"
+#include "content/app/game_bootstrap.hpp"
 #include "content/build_list.hpp"
-#include "engine/anim/animation_module.hpp"
 #include "engine/audio/audio_module.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
-#include "engine/input/input_module.hpp"
-#include "engine/input/pointer_router.hpp"
-#include "engine/physics/physics_module.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/report.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/platform/window_platform.hpp"
-#include "engine/render/render_module.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_module.hpp"
@@ -44,24 +38,23 @@ void Keep(std::deque<double>& samples, double value) {
 }  // namespace
 
 WebGame::WebGame(const WebOptions& opt) {
-    // The log stays off the console (errors still reach it); the rest is in the report.
-    BeginRun(false, opt.seed, opt.dataDir);
-
-    engine_ = std::make_unique<Engine>(Content::BuildList());
-    // The same order as the desktop program: players and window queue input before it is applied.
-    if (opt.autoplay) engine_->AddModule(std::make_unique<AutoplayModule>());
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size("#canvas", &cssW, &cssH);
-    auto w = std::make_unique<WindowPlatform>("Hora da Higiene", std::max(1, static_cast<int>(cssW)),
-                                              std::max(1, static_cast<int>(cssH)));
-    window_ = w.get();
-    engine_->AddModule(std::move(w));
-    AddPlayModules(*engine_);
-    auto audio = std::make_unique<AudioModule>();
-    audio_ = audio.get();
-    engine_->AddModule(std::move(audio));
-    engine_->AddModule(std::make_unique<RenderModule>(window_->Device()));
-    engine_->SetRendering(true);
+    BootOptions boot;
+    boot.seed = opt.seed;
+    boot.echoLog = false;  // the log stays off the console (errors still reach it); the rest is in the report
+    boot.dataDir = opt.dataDir;
+    boot.loadSave = true;
+    boot.window = true;
+    boot.width = std::max(1, static_cast<int>(cssW));
+    boot.height = std::max(1, static_cast<int>(cssH));
+    boot.autoplay = opt.autoplay;
+    // The sound device opens on the first touch or key (StartAudio): pages may not play before one.
+    GameBootstrap game(std::move(boot));
+    if (!game.window) throw std::runtime_error("the page has no canvas to draw on");
+    engine_ = std::move(game.engine);
+    window_ = game.window;
+    audio_ = game.audio;
 
     if (!engine_->LoadNow(ResolveScene(*engine_, opt.scene))) {
         Log::Error("scene " + opt.scene + ": no such scene; starting at the splash");

@@ -10,19 +10,11 @@
 #include <iostream>
 
 #include "content/app/frame_time_histogram.hpp"
-#include "content/app/game_engine.hpp"
-#include "content/autoplay/autoplay.hpp"
+#include "content/app/game_bootstrap.hpp"
 #include "content/build_list.hpp"
 #include "content/mini_games.hpp"
-#include "engine/anim/animation_module.hpp"
 #include "engine/audio/audio_module.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
-#include "engine/input/input.hpp"
-#include "engine/input/input_module.hpp"
-#include "engine/input/pointer_router.hpp"
-#include "engine/physics/physics_module.hpp"
-#include "engine/platform/application.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/report.hpp"
 #include "engine/platform/screen.hpp"
@@ -31,7 +23,6 @@
 #include "engine/scene/engine.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_module.hpp"
-#include "game/shell/save_manager.hpp"
 
 namespace {
 
@@ -125,64 +116,33 @@ double Percentile(std::vector<double> v, double q) {
 
 nlohmann::json LastReport() { return g_lastReport; }
 
-void BeginRun(bool echoLog, std::optional<unsigned long long> seed, const std::string& dataDir) {
-    Log::Clear();
-    Report::Clear();
-    Input::Reset();
-    Application::Reset();
-    Log::SetEcho(echoLog);
-    Random::InitState(
-        seed ? *seed
-             : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    if (!dataDir.empty()) Application::SetPersistentDataPath(dataDir);
-    // Progress from earlier runs; a broken save is logged and the game starts fresh.
-    KorvelUtils::SaveManager::GetValuesFromObject({});
-    KorvelUtils::SaveManager::LoadValues();
-}
-
 int RunGame(const GameOptions& opt) {
     const StopSignals stopSignals;
-    BeginRun(!opt.headless, opt.seed, opt.dataDir);
-
     // Headless runs lay out for the same screen a window or a screenshot of that size would have.
     Screen::SetSurfaceSize(opt.width, opt.height);
-    Engine engine(Content::BuildList());
-    // Poll order matters: the players and the window queue input before the input module applies it.
+    BootOptions boot;
+    boot.seed = opt.seed;
+    boot.echoLog = !opt.headless;
+    boot.dataDir = opt.dataDir;
+    boot.loadSave = true;
+    boot.window = !opt.headless;
+    boot.width = opt.width;
+    boot.height = opt.height;
+    boot.audioDevice = true;
+    boot.audioCapture = opt.audioCapture;
+    boot.offscreen = !opt.screenshot.empty();
     // Started at the splash or a menu, the players tour every mini-game; started in one, they stay.
-    if (opt.autoplay)
-        engine.AddModule(std::make_unique<AutoplayModule>(
-            0, ResolveScene(engine, opt.scene) < Content::kFirstMiniGameIndex, opt.humanPlayers));
-    WindowPlatform* window = nullptr;
-    bool headless = opt.headless;
-    if (!headless) {
-        try {
-            auto w = std::make_unique<WindowPlatform>("Hora da Higiene", opt.width, opt.height);
-            window = w.get();
-            engine.AddModule(std::move(w));
-        } catch (const std::exception& e) {
-            Log::Error(std::string("No window (") + e.what() + "); running headless");
-            headless = true;
-        }
-    }
-    AddPlayModules(engine);
-    auto audio = std::make_unique<AudioModule>();
-    AudioModule& audioRef = *audio;
-    engine.AddModule(std::move(audio));
-    if (!headless) audioRef.OpenDevice();
+    boot.autoplay = opt.autoplay;
+    boot.tour = ResolveScene(Content::BuildList(), opt.scene) < Content::kFirstMiniGameIndex;
+    boot.humanPlayers = opt.humanPlayers;
+    GameBootstrap game(std::move(boot));
+    Engine& engine = *game.engine;
+    WindowPlatform* window = game.window;
+    AudioModule& audioRef = *game.audio;
+    RenderModule* render = game.render;
+    const bool headless = window == nullptr;
     // Every output asked for must come out whole; any that does not makes the run fail.
-    bool outputsWritten = opt.audioCapture.empty() || audioRef.StartCapture(opt.audioCapture);
-    RenderModule* render = nullptr;
-    if (window) {
-        auto r = std::make_unique<RenderModule>(window->Device());
-        render = r.get();
-        engine.AddModule(std::move(r));
-        engine.SetRendering(true);
-    } else if (!opt.screenshot.empty()) {
-        // Headless frames are not drawn; the offscreen target draws the last one for the screenshot.
-        auto r = RenderModule::CreateOffscreen(opt.width, opt.height);
-        render = r.get();
-        engine.AddModule(std::move(r));
-    }
+    bool outputsWritten = game.captureStarted;
 
     const int first = ResolveScene(engine, opt.scene);
     if (first < 0 || !engine.LoadNow(first)) {

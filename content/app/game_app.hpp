@@ -32,10 +32,6 @@ int ResolveScene(const Engine& engine, const std::string& scene);
 /// The value at fraction `q` (0.5 median, 0.99 p99) of `samples`, nearest rank; 0 when empty.
 double Percentile(std::vector<double> samples, double q);
 
-/// What every run does before it builds the engine, on the desktop and in the web page alike:
-/// clears the class-wide state of the last run, seeds the shared generator (from the clock when
-/// `seed` is empty), sets the data folder (kept when `dataDir` is empty) and loads the save there.
-void BeginRun(bool echoLog, std::optional<unsigned long long> seed, const std::string& dataDir);
 /// Runs the game and returns the process exit code: 0; 1 when a report, screenshot or sound capture
 /// asked for was not written whole; 2 for a scene that is not in the build list. SIGINT and SIGTERM
 /// end the run between two frames as a quit request would, with everything written.

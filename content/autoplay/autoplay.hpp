@@ -19,6 +19,7 @@ class ScenePlayer {
 
 class AutoplayModule final : public EngineModule {
   public:
+    [[nodiscard]] ModuleStage Stage() const override { return ModuleStage::kPlatform; }
     /// In the mini-game choice, the players pick the `gameChoice`-th mini-game first and then the
     /// others. With `tour`, a mini-game's results are left for the mini-game choice a few seconds
     /// after they open, so one run visits every mini-game in turn. With `human`, the mini-games are

@@ -8,6 +8,7 @@ class Animator;
 /// Advances every enabled animator once per frame.
 class AnimationModule final : public EngineModule {
   public:
+    [[nodiscard]] ModuleStage Stage() const override { return ModuleStage::kAnimation; }
     void Animate(float dt) override;
 
   private:

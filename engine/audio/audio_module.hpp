@@ -15,6 +15,7 @@
 /// open, then moves every source's clock on.
 class AudioModule final : public EngineModule {
   public:
+    [[nodiscard]] ModuleStage Stage() const override { return ModuleStage::kEndOfFrame; }
     AudioModule() = default;
     AudioModule(const AudioModule&) = delete;
     AudioModule& operator=(const AudioModule&) = delete;

@@ -5,5 +5,6 @@
 /// Applies the queued input at the start of each frame and delivers the application hooks.
 class InputModule final : public EngineModule {
   public:
+    [[nodiscard]] ModuleStage Stage() const override { return ModuleStage::kInput; }
     void Poll() override;
 };

@@ -20,6 +20,7 @@ class GameObject;
 /// interface has had its turn.
 class PointerRouter final : public EngineModule {
   public:
+    [[nodiscard]] ModuleStage Stage() const override { return ModuleStage::kWorldPointer; }
     /// Layers whose colliders catch the pointer.
     int layerMask = Physics2D::AllLayers;
 

@@ -11,6 +11,7 @@ class PhysicsWorld2D;
 /// The 2D physics world in the frame loop.
 class PhysicsModule final : public EngineModule {
   public:
+    [[nodiscard]] ModuleStage Stage() const override { return ModuleStage::kPhysics; }
     PhysicsModule();
     ~PhysicsModule() override;
     void PhysicsStep(float step) override;

@@ -18,6 +18,7 @@ class RenderDevice;
 /// The desktop and phone window.
 class WindowPlatform final : public EngineModule {
   public:
+    [[nodiscard]] ModuleStage Stage() const override { return ModuleStage::kPlatform; }
     /// Opens the window; throws std::runtime_error when no window can be made (no display).
     WindowPlatform(const std::string& title, int width, int height);
     ~WindowPlatform() override;

@@ -18,6 +18,7 @@ struct RenderContext;
 /// Draws each frame.
 class RenderModule final : public EngineModule {
   public:
+    [[nodiscard]] ModuleStage Stage() const override { return ModuleStage::kRender; }
     /// Draws into a `width` x `height` software surface; needs no display (works with the dummy
     /// video driver). The screen takes the surface (letterboxed outside 4:3 to 21:9).
     static std::unique_ptr<RenderModule> CreateOffscreen(int width, int height);

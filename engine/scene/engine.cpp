@@ -445,7 +445,14 @@ void Engine::RunRoutines() {
 
 // ---- The frame ---------------------------------------------------------------------------------
 
-void Engine::AddModule(std::unique_ptr<EngineModule> m) { modules_.push_back(std::move(m)); }
+void Engine::AddModule(std::unique_ptr<EngineModule> m) {
+    // After every module of its stage or an earlier one, so that the order within a stage is the
+    // order of the calls.
+    const ModuleStage stage = m->Stage();
+    auto at =
+        std::find_if(modules_.begin(), modules_.end(), [&](const auto& x) { return x->Stage() > stage; });
+    modules_.insert(at, std::move(m));
+}
 
 template <typename Fn>
 void Engine::ForEachLive(Component::TickPass pass, const char* hook, Fn&& fn) {

@@ -4,6 +4,9 @@
 //  3. pointer hooks  4. first-frame hooks  5. frame ticks, then the class-wide frame batches
 //  6. due delayed calls, then ready routines  7. late frame ticks  8. animators  9. render
 //  10. pending destructions, then a pending scene load.
+// In each step the modules run by stage, in this order (the table in engine_module.hpp):
+//  1. platform  2. input  3. interface pointer  4. world pointer  5. physics  6. animation
+//  7. render  8. end of frame
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,6 +67,8 @@ class Engine {
     /// The most physics steps one frame may run, so a long frame does not spiral.
     static constexpr int kMaxPhysicsSteps = 8;
 
+    /// Adds a module among the others by its stage; modules of one stage keep the order they were
+    /// added in.
     void AddModule(std::unique_ptr<EngineModule> m);
     /// Adds a pass that steps every member of a component class at once; it runs with the frame
     /// ticks, after the per-component ones, in the order the passes were first added. Asking again

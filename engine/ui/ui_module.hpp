@@ -16,6 +16,7 @@ class Text;
 /// Routes the pointer to the topmost user-interface element under it before the world sees it.
 class UIModule final : public EngineModule {
   public:
+    [[nodiscard]] ModuleStage Stage() const override { return ModuleStage::kInterfacePointer; }
     void RoutePointer() override;
 
     /// Visible graphics in drawing order (back to front), across canvases.

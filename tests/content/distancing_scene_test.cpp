@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/app/game_app.hpp"
-#include "content/app/game_engine.hpp"
+#include "content/app/game_bootstrap.hpp"
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
 #include "engine/anim/animation_module.hpp"

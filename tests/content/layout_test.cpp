@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/app/game_engine.hpp"
+#include "content/app/game_bootstrap.hpp"
 #include "content/scenes/ui_kit.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"

@@ -3,7 +3,7 @@
 // with time running again.
 #include <gtest/gtest.h>
 
-#include "content/app/game_engine.hpp"
+#include "content/app/game_bootstrap.hpp"
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
 #include "engine/core/log.hpp"

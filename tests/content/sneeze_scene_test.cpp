@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "content/app/game_app.hpp"
-#include "content/app/game_engine.hpp"
+#include "content/app/game_bootstrap.hpp"
 #include "content/build_list.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/audio/audio_module.hpp"

@@ -6,20 +6,12 @@
 #include <cmath>
 #include <filesystem>
 
-#include "content/app/game_engine.hpp"
+#include "content/app/game_bootstrap.hpp"
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
-#include "engine/anim/animation_module.hpp"
 #include "engine/audio/audio_listener.hpp"
 #include "engine/audio/audio_module.hpp"
 #include "engine/audio/wav_file.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
-#include "engine/input/input.hpp"
-#include "engine/input/input_module.hpp"
-#include "engine/input/pointer_router.hpp"
-#include "engine/physics/physics_module.hpp"
-#include "engine/ui/ui_module.hpp"
 
 namespace {
 
@@ -30,22 +22,20 @@ float Peak(const std::vector<float>& samples) {
 }
 
 TEST(SoundSwitchTest, SneezeSceneIsHeardUntilTheSwitchTurnsTheSoundOff) {
-    Log::Clear();
-    Input::Reset();
-    Random::InitState(4);
     AudioListener::SetVolume(1);
     const std::string wav = (std::filesystem::temp_directory_path() /
                              ("hygiene_sound_switch_" + std::to_string(::getpid()) + ".wav"))
                                 .string();
     float before = 0, after = 0;
     {
-        Engine engine(Content::BuildList());
-        engine.AddModule(std::make_unique<AutoplayModule>());
-        AddPlayModules(engine);
-        auto audio = std::make_unique<AudioModule>();
-        AudioModule& mixer = *audio;
-        engine.AddModule(std::move(audio));
-        ASSERT_TRUE(mixer.StartCapture(wav));
+        BootOptions boot;
+        boot.seed = 4;
+        boot.autoplay = true;
+        boot.audioCapture = wav;
+        GameBootstrap game(std::move(boot));
+        ASSERT_TRUE(game.captureStarted);
+        Engine& engine = *game.engine;
+        AudioModule& mixer = *game.audio;
         engine.LoadNow(4);
         for (int f = 0; f < 60 * 15; ++f) {
             engine.Step(1 / 60.0f);

@@ -4,13 +4,13 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/platform/run_state.hpp"
 #include "engine/scene/engine.hpp"
 
 class SceneFixture : public ::testing::Test {
   protected:
     SceneFixture() {
-        Log::Clear();
-        Random::InitState(1234);
+        ResetRunState(1234);
         engine_ = std::make_unique<Engine>(std::vector<SceneEntry>{{"Test", nullptr}});
         engine_->LoadNow(0);
     }

@@ -26,17 +26,12 @@
 #include <string>
 #include <vector>
 
-#include "content/app/game_engine.hpp"
+#include "content/app/game_bootstrap.hpp"
 #include "content/build_list.hpp"
-#include "engine/anim/animation_module.hpp"
-#include "engine/audio/audio_module.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
-#include "engine/input/input_module.hpp"
-#include "engine/input/pointer_router.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "engine/physics/physics_module.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/report.hpp"
 #include "engine/platform/screen.hpp"
@@ -89,6 +84,7 @@ inline std::size_t ResidentBytes() {
 /// that reacts (a button or a collider), so the games are really played, not just tapped at.
 class RandomPointer final : public EngineModule {
   public:
+    [[nodiscard]] ModuleStage Stage() const override { return ModuleStage::kPlatform; }
     explicit RandomPointer(unsigned long long seed) : rng_(seed) {}
 
     void Poll() override {
@@ -229,15 +225,6 @@ class RandomPointer final : public EngineModule {
     std::size_t loads_ = 0;
 };
 
-// ---- The game's modules ----------------------------------------------------------------------
-
-/// The game's modules that follow the platform's (players, window), in the game's order: all but
-/// rendering.
-inline void AddPlayModules(Engine& engine) {
-    ::AddPlayModules(engine);
-    engine.AddModule(std::make_unique<AudioModule>());
-}
-
 /// A test name for build-list scene `index`, such as "3_HandWashing".
 inline std::string SceneTestName(int index) {
     std::string name = Content::BuildList()[static_cast<std::size_t>(index)].name;
@@ -346,25 +333,22 @@ inline void Settle(SceneResult& r) {
 inline SceneResult Run(int index, const Options& options) {
     SceneResult r;
     r.index = index;
-    Log::Clear();
-    Report::Clear();
-    Input::Reset();
-    Application::Reset();
-    Random::InitState(options.seed + static_cast<unsigned long long>(index));
     detail::RemoveFoldersOfCrashedRuns();
     const auto dataDir = std::filesystem::temp_directory_path() /
                          (detail::kDataPrefix + std::to_string(::getpid()) + "_" + std::to_string(index));
     std::filesystem::remove_all(dataDir);
-    Application::SetPersistentDataPath(dataDir.string());
-    KorvelUtils::SaveManager::GetValuesFromObject({});
     {
-        Engine engine(Content::BuildList());
+        // The game's modules, less the window and rendering, with the random player first.
+        BootOptions boot;
+        boot.seed = options.seed + static_cast<unsigned long long>(index);
+        boot.dataDir = dataDir.string();
         auto pointer =
             std::make_unique<RandomPointer>(options.seed * 7919u + static_cast<unsigned long long>(index));
         RandomPointer& player = *pointer;
-        // The same modules as the game, in its order, less the window and rendering.
-        engine.AddModule(std::move(pointer));
-        Soak::AddPlayModules(engine);
+        boot.player = std::move(pointer);
+        GameBootstrap game(std::move(boot));
+        Engine& engine = *game.engine;
+        KorvelUtils::SaveManager::GetValuesFromObject({});
         if (options.addModules) options.addModules(engine);
         // Every scene once first, so that art and sounds that the engine keeps once loaded are in
         // before the first sample: leaving to a menu later must not read as growth.

@@ -66,6 +66,7 @@ TEST_P(SoakTest, TheSameSeedReplaysTheSameRun) {
 /// Holds on to a little more memory every frame, as a slow leak would.
 class Hoarder final : public EngineModule {
   public:
+    [[nodiscard]] ModuleStage Stage() const override { return ModuleStage::kEndOfFrame; }
     void EndFrame(float) override { kept_.push_back(std::make_unique<std::array<char, 256>>()); }
 
   private:
@@ -82,6 +83,7 @@ TEST(SoakHarnessTest, TheHeapCheckSeesASlowLeak) {
 /// Saves once, as play does, then dies as a crashed run would: no clean-up of any kind.
 class Crash final : public EngineModule {
   public:
+    [[nodiscard]] ModuleStage Stage() const override { return ModuleStage::kEndOfFrame; }
     void EndFrame(float) override {
         KorvelUtils::SaveManager::SaveValues();
         ::kill(::getpid(), SIGKILL);

@@ -35,20 +35,17 @@ struct QuitProbe : Component {
 class WindowedGame {
   public:
     explicit WindowedGame(unsigned long long seed) {
-        Log::Clear();
-        Input::Reset();
-        Application::Reset();
-        Random::InitState(seed);
-        engine = std::make_unique<Engine>(Content::BuildList());
+        BootOptions boot;
+        boot.seed = seed;
+        boot.window = true;
+        boot.title = "test";
         auto pointer = std::make_unique<Soak::RandomPointer>(seed);
         player = pointer.get();
-        engine->AddModule(std::move(pointer));
-        auto w = std::make_unique<WindowPlatform>("test", 1280, 720);
-        window = w.get();
-        engine->AddModule(std::move(w));
-        Soak::AddPlayModules(*engine);
-        engine->AddModule(std::make_unique<RenderModule>(window->Device()));
-        engine->SetRendering(true);
+        boot.player = std::move(pointer);
+        GameBootstrap game(std::move(boot));
+        if (!game.window) throw std::runtime_error("no window under the dummy video driver");
+        engine = std::move(game.engine);
+        window = game.window;
     }
     ~WindowedGame() {
         engine.reset();

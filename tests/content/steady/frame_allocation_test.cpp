@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "content/app/game_engine.hpp"
+#include "content/app/game_bootstrap.hpp"
 #include "content/build_list.hpp"
 #include "engine/scene/engine.hpp"
 
