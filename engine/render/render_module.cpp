@@ -113,6 +113,10 @@ void RenderModule::DrawFrame() {
     if (camera) DrawWorld(ctx);
     DrawInterface(ctx);
     if (camera && Gizmos::Enabled()) DrawGizmos(ctx);
+    // SDL maps every touch into the viewport set when the touch arrives; between frames it is the
+    // whole surface again, so that the window platform alone takes the bars off.
+    SDL_RenderSetViewport(ctx.sdl, nullptr);
+    SDL_RenderSetClipRect(ctx.sdl, nullptr);
     SDL_RenderFlush(ctx.sdl);
     ++framesDrawn_;
     drewThisFrame_ = true;

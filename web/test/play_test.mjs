@@ -163,6 +163,34 @@ test('the first touch starts the sound; the splash leads to the main menu', asyn
   assert.deepEqual(await phone.gameErrors(), []);
 });
 
+test('upright, where the browser keeps the portrait, touches land in the letterboxed game', async () => {
+  await phone.page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+  await phone.open();
+  await phone.tap({ x: PHONE.height / 2, y: PHONE.width / 2 }); // the first touch: sound and full screen
+  await phone.untilScene('MenuScene');
+  await phone.frames(72); // the menu's fade
+  const s = (await phone.report()).web.screen;
+  assert.ok(s[1] < (await canvas()).pixels[1], `the game is letterboxed upright: ${s}`);
+  // One tap each, after the fades: a touch that misses does not get another try here.
+  await phone.tap(await phone.locate('PlayButton'));
+  await phone.untilScene('MenuScene2', 2);
+  await phone.frames(72);
+  const r = await phone.report();
+  for (const text of ['Lavar as mãos', 'Espirro e máscara', 'Distanciamento'])
+    assert.ok(r.texts.includes(text), `${text} in ${JSON.stringify(r.texts)}`);
+  await phone.shot('04b-choose-game-upright');
+  await phone.chooseGame('HandWashingButton', 'HandWashing');
+  await phone.untilShown('InfoCloseButton');
+  await phone.tap(await phone.locate('InfoCloseButton'));
+  await phone.frames(40);
+  assert.equal(await phone.locate('InfoCloseButton'), null, 'the info panel closed under the finger');
+  await phone.shot('05b-handwashing-upright');
+  assert.equal((await phone.report()).web.page_paused, false);
+  assert.deepEqual(await phone.gameErrors(), []);
+  await phone.page.setViewportSize({ width: PHONE.width, height: PHONE.height });
+  await untilScreen(PHONE.width, PHONE.height);
+});
+
 test('hand washing: the marker follows a rubbing finger', async (t) => {
   await phone.intoGame('HandWashingButton', 'HandWashing');
   let r = await phone.report();

@@ -98,6 +98,36 @@ TEST_F(WindowPlatformTest, FirstTouchIsThePrimaryButton) {
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
 }
 
+TEST_F(WindowPlatformTest, TouchesOnAnUprightWindowLandInTheLetterboxedGame) {
+    // 200 x 400 shows the game 200 x 150 in its middle, 125 pixels from the bottom. The touches go
+    // through SDL's own queue after a frame was drawn, as a phone's do.
+    SDL_SetWindowSize(window->Window(), 200, 400);
+    window->Poll();
+    ASSERT_EQ(Screen::height(), 150);
+    ASSERT_EQ(Screen::offsetY(), 125);
+    RenderModule render(window->Device());
+    render.Render();
+    auto push = [](Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 3;
+        e.tfinger.x = x, e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    };
+    push(SDL_FINGERDOWN, 0.25f, 0.375f);  // 150 pixels from the top: 125 up in the game
+    window->Poll();
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{50, 125, 0}));
+    render.Render();
+    push(SDL_FINGERUP, 0.5f, 0.5f);
+    window->Poll();
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), (Vector3{100, 75, 0}));
+}
+
 TEST_F(WindowPlatformTest, KeysFocusPauseAndQuit) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
