@@ -3,6 +3,7 @@
 // cost memory). No input may hang, overflow or leave the cell rules.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <unordered_set>
 #include <vector>
@@ -36,7 +37,16 @@ void Lines(FuzzedDataProvider& in) {
         (void)G::RasterizeLine(from, {Near(in, from.x, 20), Near(in, from.y, 20)}, SmallRadius(in) % 8);
     });
     Rejectable([&] {
-        (void)G::RasterizeFloatingLine({AnyFloat(in), AnyFloat(in)}, {AnyFloat(in), AnyFloat(in)});
+        // A line holds a cell per unit of its length, so a long one only costs memory: the far end
+        // stays within a few thousand of the near one, unless it is not finite or past the int range.
+        const Vector2 near{AnyFloat(in), AnyFloat(in)};
+        auto farEnd = [&](float from) {
+            const float d = AnyFloat(in);
+            if (!std::isfinite(d) || std::fabs(d) >= 2147483648.0f) return d;
+            return from + std::clamp(d, -3000.0f, 3000.0f);
+        };
+        const float farX = farEnd(near.x), farY = farEnd(near.y);
+        (void)G::RasterizeFloatingLine(near, {farX, farY});
     });
 }
 
