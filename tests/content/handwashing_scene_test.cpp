@@ -2,6 +2,8 @@
 // results, an early finish, and a few loops rubbed by hand on one step.
 #include <gtest/gtest.h>
 
+#include "support/scene_play.hpp"
+
 #include <cmath>
 
 #include "content/app/game_app.hpp"
@@ -58,16 +60,8 @@ class HandWashingSceneTest : public ::testing::Test {
         Run(1.0f);  // the fade opens
     }
     ~HandWashingSceneTest() override { Input::Reset(); }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine->Step(1 / 60.0f);
-    }
-    void Press(const std::string& name) {
-        Vector2 p;
-        ASSERT_TRUE(AutoplayModule::ScreenPointOf(name, p)) << name;
-        AutoplayModule::Tap(p);
-        engine->Step(1 / 60.0f);
-        engine->Step(1 / 60.0f);
-    }
+    void Run(float seconds) { ScenePlay::Run(*engine, seconds); }
+    void Press(const std::string& name) { ScenePlay::Press(*engine, name, 2); }
     static std::string TextOf(const std::string& name) {
         GameObject* go = GameObject::Find(name);
         return go && go->GetComponent<Text>() ? go->GetComponent<Text>()->GetText() : "(missing)";

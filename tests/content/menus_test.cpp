@@ -1,6 +1,8 @@
 // The real scenes played headless through the pointer, as a player would.
 #include <gtest/gtest.h>
 
+#include "support/scene_play.hpp"
+
 #include "content/app/game_app.hpp"
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
@@ -50,15 +52,8 @@ class MenuFlowTest : public ::testing::Test {
         engine->AddModule(std::make_unique<UIModule>());
         engine->AddModule(std::make_unique<AnimationModule>());
     }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine->Step(1 / 60.0f);
-    }
-    void Press(const std::string& name) {
-        Vector2 p;
-        ASSERT_TRUE(AutoplayModule::ScreenPointOf(name, p)) << name;
-        AutoplayModule::Tap(p);
-        engine->Step(1 / 60.0f);
-    }
+    void Run(float seconds) { ScenePlay::Run(*engine, seconds); }
+    void Press(const std::string& name) { ScenePlay::Press(*engine, name, 1); }
     std::string Active() { return SceneManager::GetActiveScene().Name(); }
     std::unique_ptr<Engine> engine;
 };

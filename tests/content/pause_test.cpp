@@ -3,6 +3,8 @@
 // with time running again.
 #include <gtest/gtest.h>
 
+#include "support/scene_play.hpp"
+
 #include "content/app/game_bootstrap.hpp"
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
@@ -24,15 +26,8 @@ struct Round {
 class PauseTest : public ::testing::TestWithParam<Round> {
   protected:
     ~PauseTest() override { Input::Reset(); }
-    void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine->Step(1 / 60.0f);
-    }
-    void Press(const std::string& name) {
-        Vector2 p;
-        ASSERT_TRUE(AutoplayModule::ScreenPointOf(name, p)) << name;
-        AutoplayModule::Tap(p);
-        Run(2 / 60.0f);
-    }
+    void Run(float seconds) { ScenePlay::Run(*engine, seconds); }
+    void Press(const std::string& name) { ScenePlay::Press(*engine, name, 2); }
     static std::string TextOf(const std::string& name) {
         GameObject* go = GameObject::Find(name);
         return go && go->GetComponent<Text>() ? go->GetComponent<Text>()->GetText() : "(missing)";
