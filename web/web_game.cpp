@@ -134,9 +134,7 @@ nlohmann::json WebGame::Report() const {
     nlohmann::json scene = Spread(sceneStepMs_);
     scene["scene"] = sceneName_;
     scene["frames"] = sceneStepMs_.size();
-    nlohmann::json scores = {{"handwashing", nullptr}, {"sneeze", nullptr}, {"distancing", nullptr}};
-    for (const auto& [k, v] : ::Report::Scores()) scores[k] = v;
-    r["scores"] = scores;
+    r["scores"] = ReportScores();
     r["web"] = {{"frame_interval_ms", Spread(intervalMs_)},
                 {"device_pixel_ratio", emscripten_get_device_pixel_ratio()},
                 {"screen", {Screen::width(), Screen::height()}},

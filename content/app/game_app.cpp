@@ -40,10 +40,7 @@ nlohmann::json BuildReport(Engine& engine, long long frames, double simSeconds,
     for (Text* t : UIModule::VisibleTexts()) texts.push_back(t->GetText());
     r["texts"] = texts;
     r["frame_ms"] = {{"median", frameMs.Percentile(0.5)}, {"p99", frameMs.Percentile(0.99)}};
-    nlohmann::json scores = nlohmann::json::object();
-    for (const Content::MiniGame& g : Content::MiniGames()) scores[g.reportKey] = nullptr;
-    for (const auto& [k, v] : Report::Scores()) scores[k] = v;
-    r["scores"] = scores;
+    r["scores"] = ReportScores();
     return r;
 }
 
@@ -112,6 +109,13 @@ double Percentile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
     auto i = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
     return v[std::min(i, v.size() - 1)];
+}
+
+nlohmann::json ReportScores() {
+    nlohmann::json scores = nlohmann::json::object();
+    for (const Content::MiniGame& g : Content::MiniGames()) scores[g.reportKey] = nullptr;
+    for (const auto& [k, v] : Report::Scores()) scores[k] = v;
+    return scores;
 }
 
 nlohmann::json LastReport() { return g_lastReport; }

@@ -38,3 +38,5 @@ double Percentile(std::vector<double> samples, double q);
 int RunGame(const GameOptions& options);
 /// The report of the run that just ended (what --report writes).
 nlohmann::json LastReport();
+/// The report's `scores`: every mini-game of the table by its key, null until its round ends.
+nlohmann::json ReportScores();
