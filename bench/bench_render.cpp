@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/render/camera.hpp"
-#include "engine/render/render_context.hpp"
+#include "engine/render/render_device.hpp"
 #include "engine/render/render_module.hpp"
+#include "engine/render/sdl_painter.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/scene/game_object.hpp"

@@ -1,6 +1,5 @@
 #include "web/web_game.hpp"
 
-#include <SDL.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -112,9 +111,7 @@ bool WebGame::SetPageState(bool hidden, bool upright, bool initial) {
     if (paused == pagePaused_) return false;
     pagePaused_ = paused;
     // Through the window's own event queue, so the game hears it as it hears a phone's app switch.
-    SDL_Event e{};
-    e.type = paused ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
-    SDL_PushEvent(&e);
+    window_->QueueApplicationPause(paused);
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "content/app/game_app.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>

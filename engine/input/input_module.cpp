@@ -1,6 +1,7 @@
 #include "engine/input/input_module.hpp"
 
 #include "engine/input/input.hpp"
+#include "engine/render/gizmos.hpp"
 #include "engine/scene/engine.hpp"
 
 void InputModule::Poll() {
@@ -20,4 +21,5 @@ void InputModule::Poll() {
                 break;
         }
     }
+    if (Input::GetKeyDown(Key::F1)) Gizmos::SetEnabled(!Gizmos::Enabled());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Applies the queued input at the start of each frame and delivers the application hooks.
+// Applies the queued input at the start of each frame and delivers the application hooks. F1 shows
+// or hides the gizmos here, before any component records them, so a frame draws what it recorded.
 #include "engine/scene/engine_module.hpp"
 
 /// Applies the queued input at the start of each frame and delivers the application hooks.

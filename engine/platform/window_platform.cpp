@@ -1,5 +1,7 @@
 #include "engine/platform/window_platform.hpp"
 
+#include <SDL.h>
+
 #include <stdexcept>
 #include <thread>
 
@@ -187,6 +189,12 @@ void WindowPlatform::HandleEvent(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void WindowPlatform::QueueApplicationPause(bool paused) {
+    SDL_Event e{};
+    e.type = paused ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&e);
 }
 
 void WindowPlatform::WaitForFrameRate() {

@@ -4,9 +4,8 @@
 // into engine input: mouse buttons and motion, the first touch as the primary button, keys, focus,
 // minimise and restore as pause, quit, and resizes (Screen::SetSurfaceSize). Add it to the engine before
 // the input module, so that a frame sees its own events.
-#include <SDL.h>
-
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,8 @@
 #include "engine/scene/engine_module.hpp"
 
 class RenderDevice;
+struct SDL_Window;
+union SDL_Event;
 
 /// The desktop and phone window.
 class WindowPlatform final : public EngineModule {
@@ -29,6 +30,9 @@ class WindowPlatform final : public EngineModule {
     void Poll() override;
     /// Turns one SDL event into engine input (Poll calls it; tests feed events through it).
     void HandleEvent(const SDL_Event& e);
+    /// Queues an application switch on the window's event queue, to the background (`paused`) or
+    /// back: the next Poll hears it as it hears a phone's app switch (the page's hide and show).
+    void QueueApplicationPause(bool paused);
     /// Sleeps what is left of the frame when a frame rate is requested (Application::targetFrameRate).
     void WaitForFrameRate();
 
@@ -48,7 +52,7 @@ class WindowPlatform final : public EngineModule {
     std::shared_ptr<RenderDevice> device_;
     bool accelerated_ = false;
     bool fingerDown_ = false;
-    SDL_FingerID primaryFinger_ = 0;
+    std::int64_t primaryFinger_ = 0;  // SDL's finger id
     bool paused_ = false;
     int vsyncApplied_ = -1;
     std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();

@@ -1,6 +1,7 @@
 #pragma once
 // Gizmos: debug lines in world space. They are recorded only while shown (F1 toggles them in a
-// running game), drawn over the game and the interface, and forgotten at the end of each frame.
+// running game, through the input module), drawn over the game and the interface, and forgotten at
+// the end of each frame.
 #include <vector>
 
 #include "engine/core/color.hpp"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/render/render_context.hpp"
+#include "engine/render/painter.hpp"
 #include "engine/scene/transform.hpp"
 
 void LineRenderer::SetPositionCount(int count) {
@@ -27,20 +27,21 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
     positions_[static_cast<std::size_t>(index)] = position;
 }
 
-void LineRenderer::Draw(RenderContext& ctx) {
+void LineRenderer::Draw(Painter& painter) {
     const std::size_t n = positions_.size();
     if (n < 2) return;
     const Color tint = DrawMaterial().GetColor();
     const Transform& t = GetTransform();
-    std::vector<Vector2> points(n);
-    std::vector<float> widths(n);
-    std::vector<Color> colors(n);
+    const WorldView& view = painter.View();
+    points_.resize(n);
+    widths_.resize(n);
+    colors_.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(n - 1);
         const Vector3 world = useWorldSpace ? positions_[i] : t.TransformPoint(positions_[i]);
-        points[i] = ctx.view.ToPixels(world);
-        widths[i] = Mathf::LerpUnclamped(startWidth, endWidth, f) * ctx.view.PixelsPerUnit(world).y;
-        colors[i] = Color::LerpUnclamped(startColor, endColor, f) * tint;
+        points_[i] = view.ToPixels(world);
+        widths_[i] = Mathf::LerpUnclamped(startWidth, endWidth, f) * view.PixelsPerUnit(world).y;
+        colors_[i] = Color::LerpUnclamped(startColor, endColor, f) * tint;
     }
-    DrawThickPolyline(ctx.sdl, points, widths, colors, loop);
+    painter.DrawPolyline(points_, widths_, colors_, loop);
 }

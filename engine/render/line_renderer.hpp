@@ -36,9 +36,13 @@ class LineRenderer final : public Renderer {
     /// Sets both colours.
     void SetColor(Color c) { startColor = endColor = c; }
 
-    void Draw(RenderContext& ctx) override;
+    void Draw(Painter& painter) override;
 
   private:
     void CheckIndex(int index, const char* what) const;
     std::vector<Vector3> positions_;
+    // The points as drawn, kept between frames so that drawing allocates nothing.
+    std::vector<Vector2> points_;
+    std::vector<float> widths_;
+    std::vector<Color> colors_;
 };

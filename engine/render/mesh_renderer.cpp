@@ -1,31 +1,28 @@
 #include "engine/render/mesh_renderer.hpp"
 
-#include <vector>
-
-#include "engine/render/render_context.hpp"
+#include "engine/render/painter.hpp"
 #include "engine/scene/transform.hpp"
 
-void MeshRenderer::Draw(RenderContext& ctx) {
+void MeshRenderer::Draw(Painter& painter) {
     if (!mesh || mesh->vertexCount() == 0) return;
     const Material& m = DrawMaterial();
-    const SDL_Color color = ToSDLColor(m.GetColor());
-    if (color.a == 0) return;
-    SDL_Texture* gpu = m.GetMainTexture() ? ctx.Bind(*m.GetMainTexture()) : nullptr;
-    if (gpu) SDL_SetTextureColorMod(gpu, 255, 255, 255), SDL_SetTextureAlphaMod(gpu, 255);
+    const Color color = m.GetColor();
+    if (color.a <= 0) return;
 
     const Transform& t = GetTransform();
+    const WorldView& view = painter.View();
     const auto& positions = mesh->VertexData();
     const auto& uvs = mesh->UVData();
     const Vector2 offset = m.GetMainTextureOffset(), scale = m.GetMainTextureScale();
-    std::vector<SDL_Vertex> verts(positions.size());
+    vertices_.resize(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        Vector2 p = ctx.view.ToPixels(t.TransformPoint(positions[i]));
+        Vector2 p = view.ToPixels(t.TransformPoint(positions[i]));
         Vector2 uv = i < uvs.size() ? Vector2::Scale(uvs[i], scale) + offset : Vector2{0, 0};
-        // Texture coordinates count v from the bottom; SDL counts from the top.
-        verts[i] = {{p.x, p.y}, color, {uv.x, 1.0f - uv.y}};
+        // Texture coordinates count v from the bottom; the painter counts from the top.
+        vertices_[i] = {p, color, {uv.x, 1.0f - uv.y}};
     }
-    const int n = static_cast<int>(verts.size());
-    std::vector<int> indices;
+    const int n = static_cast<int>(vertices_.size());
+    indices_.clear();
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
         const auto& tri = mesh->SubmeshData(s);
         for (std::size_t k = 0; k + 2 < tri.size(); k += 3) {
@@ -33,9 +30,9 @@ void MeshRenderer::Draw(RenderContext& ctx) {
             if (tri[k] < 0 || tri[k] >= n || tri[k + 1] < 0 || tri[k + 1] >= n || tri[k + 2] < 0 ||
                 tri[k + 2] >= n)
                 continue;
-            indices.insert(indices.end(), {tri[k], tri[k + 1], tri[k + 2]});
+            indices_.insert(indices_.end(), {tri[k], tri[k + 1], tri[k + 2]});
         }
     }
-    if (indices.empty()) return;
-    SDL_RenderGeometry(ctx.sdl, gpu, verts.data(), n, indices.data(), static_cast<int>(indices.size()));
+    if (indices_.empty()) return;
+    painter.DrawTriangles(m.GetMainTexture() ? m.GetMainTexture().get() : nullptr, vertices_, indices_);
 }

@@ -2,8 +2,10 @@
 // MeshRenderer: draws a mesh's triangles flat, seen through the camera, coloured and textured by
 // its material (texture offset and scale included).
 #include <memory>
+#include <vector>
 
 #include "engine/render/mesh.hpp"
+#include "engine/render/painter.hpp"
 #include "engine/render/renderer.hpp"
 
 /// Draws a mesh's triangles flat, seen through the camera, coloured and textured by its material (texture
@@ -15,5 +17,10 @@ class MeshRenderer final : public Renderer {
 
     std::shared_ptr<Mesh> mesh;
 
-    void Draw(RenderContext& ctx) override;
+    void Draw(Painter& painter) override;
+
+  private:
+    // The triangles as drawn, kept between frames so that drawing allocates nothing.
+    std::vector<PaintVertex> vertices_;
+    std::vector<int> indices_;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/render_context.hpp"
+#include "engine/render/painter.hpp"
 #include "engine/scene/transform.hpp"
 
 namespace {
@@ -59,22 +59,22 @@ void ParticleSystem::Simulate(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return !(p.age < p.lifetime); });
 }
 
-void ParticleSystem::Draw(RenderContext& ctx) {
+void ParticleSystem::Draw(Painter& painter) {
     if (particles_.empty()) return;
     const Material& m = DrawMaterial();
     Texture& tex = texture ? *texture : (m.GetMainTexture() ? *m.GetMainTexture() : *SoftDot());
-    SDL_Texture* gpu = ctx.Bind(tex);
-    if (!gpu) return;
     const Color tint = m.GetColor();
+    const WorldView& view = painter.View();
     for (const Particle& p : particles_) {
         Color c = p.color * tint;
         c.a *= 1.0f - p.age / p.lifetime;
         if (c.a <= 0) continue;
-        const Vector2 at = ctx.view.ToPixels(p.position);
-        const Vector2 ppu = ctx.view.PixelsPerUnit(p.position);
+        const Vector2 at = view.ToPixels(p.position);
+        const Vector2 ppu = view.PixelsPerUnit(p.position);
         const float w = p.size * ppu.x, h = p.size * ppu.y;
-        const SDL_FRect dst{at.x - w * 0.5f, at.y - h * 0.5f, w, h};
-        ModulateTexture(gpu, c);
-        SDL_RenderCopyF(ctx.sdl, gpu, nullptr, &dst);
+        TexturedQuad quad;
+        quad.target = {at.x - w * 0.5f, at.y - h * 0.5f, w, h};
+        quad.tint = c;
+        painter.DrawQuad(tex, quad);
     }
 }

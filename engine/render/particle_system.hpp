@@ -45,7 +45,7 @@ class ParticleSystem final : public Renderer {
     [[nodiscard]] const std::vector<Particle>& Particles() const { return particles_; }
 
     void OnFrameTick(float dt) override { Simulate(dt); }
-    void Draw(RenderContext& ctx) override;
+    void Draw(Painter& painter) override;
 
   private:
     float NextUnit();

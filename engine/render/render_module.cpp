@@ -10,20 +10,14 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
-#include "engine/input/input.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/gizmos.hpp"
-#include "engine/render/image_painter.hpp"
-#include "engine/render/render_context.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/render/text_painter.hpp"
+#include "engine/render/sdl_painter.hpp"
 #include "engine/scene/engine.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_module.hpp"
 
 namespace {
@@ -67,24 +61,23 @@ std::unique_ptr<RenderModule> RenderModule::CreateOffscreen(int width, int heigh
     return m;
 }
 
-RenderModule::RenderModule(std::shared_ptr<RenderDevice> device)
-    : device_(std::move(device)), text_(std::make_unique<TextPainter>()) {
+RenderModule::RenderModule(std::shared_ptr<RenderDevice> device) : device_(std::move(device)) {
     if (!device_) throw std::invalid_argument("RenderModule: no device to draw on");
+    painter_ = std::make_unique<SdlPainter>(device_);
 }
 
 RenderModule::~RenderModule() = default;
 
-std::size_t RenderModule::CachedTextCount() const { return text_->CachedCount(); }
+std::size_t RenderModule::CachedTextCount() const { return painter_->CachedTextCount(); }
 
 void RenderModule::Render() {
-    if (Input::GetKeyDown(Key::F1)) Gizmos::SetEnabled(!Gizmos::Enabled());
     DrawFrame();
     if (!device_->IsOffscreen()) SDL_RenderPresent(device_->Renderer());
 }
 
 void RenderModule::EndFrame(float) {
     Gizmos::Clear();
-    if (drewThisFrame_) text_->EndFrame();
+    if (drewThisFrame_) painter_->ForgetOldTexts();
     drewThisFrame_ = false;
 }
 
@@ -97,32 +90,19 @@ void RenderModule::DrawFrame() {
     const int w = Screen::width(), h = Screen::height();
 
     Camera* camera = Camera::main();
-    RenderContext ctx{device_, device_->Renderer(), camera ? WorldView(*camera, w, h) : WorldView(), w, h};
     // Bars beside a letterboxed game are black; the game draws inside its own part only.
-    SDL_RenderSetViewport(ctx.sdl, nullptr);
-    SDL_RenderSetClipRect(ctx.sdl, nullptr);
-    SDL_SetRenderDrawColor(ctx.sdl, 0, 0, 0, 255);
-    SDL_RenderClear(ctx.sdl);
-    const SDL_Rect area{Screen::offsetX(), sh - Screen::offsetY() - h, w, h};
-    SDL_RenderSetViewport(ctx.sdl, &area);
-    const SDL_Rect clip{0, 0, w, h};
-    SDL_RenderSetClipRect(ctx.sdl, &clip);
-    const SDL_Color bg = ToSDLColor(camera ? camera->backgroundColor : Color::black());
-    SDL_SetRenderDrawColor(ctx.sdl, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(ctx.sdl, nullptr);
-    if (camera) DrawWorld(ctx);
-    DrawInterface(ctx);
-    if (camera && Gizmos::Enabled()) DrawGizmos(ctx);
-    // SDL maps every touch into the viewport set when the touch arrives; between frames it is the
-    // whole surface again, so that the window platform alone takes the bars off.
-    SDL_RenderSetViewport(ctx.sdl, nullptr);
-    SDL_RenderSetClipRect(ctx.sdl, nullptr);
-    SDL_RenderFlush(ctx.sdl);
+    painter_->BeginFrame({Screen::offsetX(), sh - Screen::offsetY() - h, w, h},
+                         camera ? camera->backgroundColor : Color::black(),
+                         camera ? WorldView(*camera, w, h) : WorldView());
+    if (camera) DrawWorld();
+    DrawInterface();
+    if (camera && Gizmos::Enabled()) DrawGizmos();
+    painter_->FinishFrame();
     ++framesDrawn_;
     drewThisFrame_ = true;
 }
 
-void RenderModule::DrawWorld(RenderContext& ctx) {
+void RenderModule::DrawWorld() {
     order_.clear();
     for (Renderer* r : Renderer::All())
         if (r->IsActiveAndEnabled())
@@ -133,37 +113,24 @@ void RenderModule::DrawWorld(RenderContext& ctx) {
         return a.creation < b.creation;
     });
     Engine* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
+    SdlPainter& painter = *painter_;
     for (const Ordered& o : order_) {
         if (engine)
-            engine->Guard(o.renderer, "Draw", [&] { o.renderer->Draw(ctx); });
+            engine->Guard(o.renderer, "Draw", [&] { o.renderer->Draw(painter); });
         else
-            o.renderer->Draw(ctx);
+            o.renderer->Draw(painter);
     }
 }
 
-void RenderModule::DrawInterface(RenderContext& ctx) {
-    UIModule::ForEachDrawn([&](Graphic& graphic) {
-        Graphic* g = &graphic;
-        RectTransform* rt = g->GetRectTransform();
-        if (!rt) return;
-        if (auto* image = dynamic_cast<Image*>(g)) {
-            DrawImage(ctx, *image, rt->ScreenRect());
-        } else if (auto* text = dynamic_cast<Text*>(g)) {
-            Canvas* canvas = rt->GetCanvas();
-            const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-            const int pixels = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale));
-            text_->Draw(ctx.sdl, ctx.height, *text, rt->ScreenRect(), pixels);
-        }
-    });
+void RenderModule::DrawInterface() {
+    SdlPainter& painter = *painter_;
+    UIModule::ForEachDrawn([&](Graphic& graphic) { graphic.Draw(painter); });
 }
 
-void RenderModule::DrawGizmos(RenderContext& ctx) {
-    for (const Gizmos::Line& line : Gizmos::Lines()) {
-        const SDL_Color c = ToSDLColor(line.color);
-        const Vector2 a = ctx.view.ToPixels(line.from), b = ctx.view.ToPixels(line.to);
-        SDL_SetRenderDrawColor(ctx.sdl, c.r, c.g, c.b, c.a);
-        SDL_RenderDrawLineF(ctx.sdl, a.x, a.y, b.x, b.y);
-    }
+void RenderModule::DrawGizmos() {
+    const WorldView& view = painter_->View();
+    for (const Gizmos::Line& line : Gizmos::Lines())
+        painter_->DrawLine(view.ToPixels(line.from), view.ToPixels(line.to), line.color);
 }
 
 bool RenderModule::SaveScreenshot(const std::string& path) {

@@ -1,8 +1,8 @@
 #pragma once
-// RenderModule: draws each frame. It clears with the main camera's background colour, draws the
-// world renderers through the main camera (sorting order, then farther z first, then creation
-// order), then every canvas's images and texts back to front, then the gizmos when F1 has turned
-// them on. It draws into a window or into an offscreen software surface.
+// RenderModule: draws each frame through its painter. It clears with the main camera's background
+// colour, draws the world renderers through the main camera (sorting order, then farther z first,
+// then creation order), then every canvas's graphics back to front, then the gizmos while they are
+// shown. It draws into a window or into an offscreen software surface.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +12,7 @@
 #include "engine/scene/engine_module.hpp"
 
 class Renderer;
-class TextPainter;
-struct RenderContext;
+class SdlPainter;
 
 /// Draws each frame.
 class RenderModule final : public EngineModule {
@@ -51,12 +50,12 @@ class RenderModule final : public EngineModule {
         unsigned long long creation;
         Renderer* renderer;
     };
-    void DrawWorld(RenderContext& ctx);
-    void DrawInterface(RenderContext& ctx);
-    void DrawGizmos(RenderContext& ctx);
+    void DrawWorld();
+    void DrawInterface();
+    void DrawGizmos();
 
-    std::shared_ptr<RenderDevice> device_;  // first member: it outlives the caches below
-    std::unique_ptr<TextPainter> text_;
+    std::shared_ptr<RenderDevice> device_;  // first member: it outlives the painter's caches
+    std::unique_ptr<SdlPainter> painter_;
     std::vector<Ordered> order_;
     long long framesDrawn_ = 0;
     bool drewThisFrame_ = false;

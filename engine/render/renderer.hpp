@@ -8,7 +8,7 @@
 #include "engine/render/material.hpp"
 #include "engine/scene/component.hpp"
 
-struct RenderContext;
+class Painter;
 
 /// The base of every component that draws in the world.
 class Renderer : public Component {
@@ -31,8 +31,9 @@ class Renderer : public Component {
     /// The material drawing uses: the current one, or what it came from if that was destroyed.
     [[nodiscard]] const Material& DrawMaterial() const;
 
-    /// Draws into the frame; only called while the renderer is enabled and its object active.
-    virtual void Draw(RenderContext& ctx) = 0;
+    /// Draws into the frame through `painter`; only called while the renderer is enabled and its
+    /// object active.
+    virtual void Draw(Painter& painter) = 0;
     /// The order in which renderers were made; ties in sorting keep it.
     [[nodiscard]] unsigned long long CreationIndex() const { return creationIndex_; }
 

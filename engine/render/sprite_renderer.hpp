@@ -25,5 +25,5 @@ class SpriteRenderer final : public Renderer {
     [[nodiscard]] Color GetColor() const { return color; }
     void SetColor(Color c) { color = c; }
 
-    void Draw(RenderContext& ctx) override;
+    void Draw(Painter& painter) override;
 };

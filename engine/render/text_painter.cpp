@@ -9,38 +9,17 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
-#include "engine/render/render_context.hpp"
-#include "engine/ui/text.hpp"
+#include "engine/render/sdl_painter.hpp"
 
 namespace {
-int HorizontalAlign(TextAnchor a) {
+int WrappedAlign(TextAlignX a) {
     switch (a) {
-        case TextAnchor::UpperLeft:
-        case TextAnchor::MiddleLeft:
-        case TextAnchor::LowerLeft:
+        case TextAlignX::Left:
             return TTF_WRAPPED_ALIGN_LEFT;
-        case TextAnchor::UpperRight:
-        case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight:
+        case TextAlignX::Right:
             return TTF_WRAPPED_ALIGN_RIGHT;
         default:
             return TTF_WRAPPED_ALIGN_CENTER;
-    }
-}
-
-// 0 top, 1 middle, 2 bottom.
-int VerticalAlign(TextAnchor a) {
-    switch (a) {
-        case TextAnchor::UpperLeft:
-        case TextAnchor::UpperCenter:
-        case TextAnchor::UpperRight:
-            return 0;
-        case TextAnchor::LowerLeft:
-        case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight:
-            return 2;
-        default:
-            return 1;
     }
 }
 
@@ -52,13 +31,12 @@ int LineWidth(TTF_Font* font, const std::string& line) {
 // Breaks at "\n", then between words wherever a line would pass `maxWidth` pixels (0: no limit).
 // A word wider than the limit keeps a line of its own. Breaks consume the space they replace, so
 // no line carries a trailing space that would pull it off centre.
-std::vector<std::string> WrapLines(TTF_Font* font, const std::string& text, int maxWidth) {
+std::vector<std::string> WrapLines(TTF_Font* font, std::string_view text, int maxWidth) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find('\n', start);
-        std::string paragraph =
-            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string paragraph(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         std::string line;
         bool lineHasWord = false;
         std::size_t pos = 0;
@@ -149,22 +127,31 @@ TTF_Font* TextPainter::Font(int pixelSize, bool bold) {
     return f;
 }
 
-TextPainter::Entry* TextPainter::Render(SDL_Renderer* sdl, const Text& text, int pixelSize, int wrapWidth) {
+TextPainter::Entry* TextPainter::Render(SDL_Renderer* sdl, std::string_view text, const TextStyle& style,
+                                        int wrapWidth) {
     if (cacheOwner_ != sdl) {
         for (auto& [key, e] : cache_) SDL_DestroyTexture(e.texture);
         cache_.clear();
         cacheOwner_ = sdl;
     }
-    const int align = HorizontalAlign(text.alignment);
-    std::string key = std::to_string(pixelSize) + '/' + (text.bold ? 'b' : 'r') + '/' +
-                      std::to_string(wrapWidth) + '/' + std::to_string(align) + '/' + text.GetText();
-    if (auto it = cache_.find(key); it != cache_.end()) {
+    const int align = WrappedAlign(style.alignX);
+    key_.clear();
+    key_ += std::to_string(style.pixelSize);
+    key_ += '/';
+    key_ += style.bold ? 'b' : 'r';
+    key_ += '/';
+    key_ += std::to_string(wrapWidth);
+    key_ += '/';
+    key_ += std::to_string(align);
+    key_ += '/';
+    key_ += text;
+    if (auto it = cache_.find(key_); it != cache_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    TTF_Font* font = Font(pixelSize, text.bold);
+    TTF_Font* font = Font(style.pixelSize, style.bold);
     if (!font) return nullptr;
-    SDL_Surface* s = Compose(font, WrapLines(font, text.GetText(), wrapWidth), align);
+    SDL_Surface* s = Compose(font, WrapLines(font, text, wrapWidth), align);
     if (!s) return nullptr;
     Entry e;
     e.texture = SDL_CreateTextureFromSurface(sdl, s);
@@ -174,14 +161,14 @@ TextPainter::Entry* TextPainter::Render(SDL_Renderer* sdl, const Text& text, int
     SDL_FreeSurface(s);
     if (!e.texture) return nullptr;
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-    return &cache_.emplace(std::move(key), e).first->second;
+    return &cache_.emplace(key_, e).first->second;
 }
 
-TextPainter::Layout TextPainter::Measure(const Text& text, int pixelSize, int wrapWidth) {
+TextPainter::Layout TextPainter::Measure(std::string_view text, int pixelSize, bool bold, int wrapWidth) {
     Layout out;
-    TTF_Font* font = ready_ && pixelSize > 0 ? Font(pixelSize, text.bold) : nullptr;
-    if (!font || text.GetText().empty()) return out;
-    const std::vector<std::string> lines = WrapLines(font, text.GetText(), wrapWidth);
+    TTF_Font* font = ready_ && pixelSize > 0 ? Font(pixelSize, bold) : nullptr;
+    if (!font || text.empty()) return out;
+    const std::vector<std::string> lines = WrapLines(font, text, wrapWidth);
     const int height = TTF_FontHeight(font);
     out.lineHeight = std::max(TTF_FontLineSkip(font), height);
     out.lines = static_cast<int>(lines.size());
@@ -190,24 +177,26 @@ TextPainter::Layout TextPainter::Measure(const Text& text, int pixelSize, int wr
     return out;
 }
 
-void TextPainter::Draw(SDL_Renderer* sdl, int targetHeight, const Text& text, Rect r, int pixelSize) {
-    const Color c = text.GetColor() * text.tint;
-    if (!ready_ || text.GetText().empty() || c.a <= 0 || pixelSize <= 0) return;
+void TextPainter::Draw(SDL_Renderer* sdl, std::string_view text, Rect r, const TextStyle& style) {
+    const Color c = style.color;
+    if (!ready_ || text.empty() || c.a <= 0 || style.pixelSize <= 0) return;
     if (r.width < 0) r.x += r.width, r.width = -r.width;
     if (r.height < 0) r.y += r.height, r.height = -r.height;
-    Entry* e = Render(sdl, text, pixelSize, static_cast<int>(std::floor(r.width)));
+    Entry* e = Render(sdl, text, style, static_cast<int>(std::floor(r.width)));
     if (!e) return;
 
-    const int h = HorizontalAlign(text.alignment), v = VerticalAlign(text.alignment);
     const float w = static_cast<float>(e->width), th = static_cast<float>(e->height);
-    float x = h == TTF_WRAPPED_ALIGN_LEFT
+    float x = style.alignX == TextAlignX::Left
                   ? r.x
-                  : (h == TTF_WRAPPED_ALIGN_RIGHT ? r.xMax() - w : r.x + (r.width - w) / 2);
-    float top = v == 0 ? r.yMax() : (v == 2 ? r.y + th : r.center().y + th / 2);  // bottom-left origin
+                  : (style.alignX == TextAlignX::Right ? r.xMax() - w : r.x + (r.width - w) / 2);
+    float top = style.alignY == TextAlignY::Top
+                    ? r.y
+                    : (style.alignY == TextAlignY::Bottom ? r.yMax() - th : r.center().y - th / 2);
     // Whole pixels keep the glyphs sharp.
-    SDL_Rect dst{static_cast<int>(std::lround(x)),
-                 static_cast<int>(std::lround(static_cast<float>(targetHeight) - top)), e->width, e->height};
-    ModulateTexture(e->texture, c);
+    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(top)), e->width, e->height};
+    const SDL_Color b = ToSDLColor(c);
+    SDL_SetTextureColorMod(e->texture, b.r, b.g, b.b);
+    SDL_SetTextureAlphaMod(e->texture, b.a);
     SDL_RenderCopy(sdl, e->texture, nullptr, &dst);
 }
 

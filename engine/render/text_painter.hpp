@@ -1,18 +1,18 @@
 #pragma once
-// TextPainter: draws interface texts with SDL2_ttf. Fonts are opened once per pixel size; each
-// distinct text is rendered once (in white, tinted when drawn) and kept while it is still shown.
+// TextPainter: the text part of SdlPainter, with SDL2_ttf. Fonts are opened once per pixel size;
+// each distinct text is rendered once (in white, tinted when drawn) and kept while it is still shown.
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/color.hpp"
 #include "engine/core/rect.hpp"
+#include "engine/render/painter.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct _TTF_Font;
-class RenderDevice;
-class Text;
 
 /// Draws interface texts with SDL2_ttf.
 class TextPainter {
@@ -27,10 +27,9 @@ class TextPainter {
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
 
-    /// Draws `text` inside `screenRect` (screen pixels, origin bottom-left) on a target `targetHeight`
-    /// pixels high, at `pixelSize` pixels per em: wrapped at the rectangle's width, broken at "\n"
-    /// and placed by its alignment.
-    void Draw(SDL_Renderer* sdl, int targetHeight, const Text& text, Rect screenRect, int pixelSize);
+    /// Draws `text` inside `box` (target pixels, origin top-left) in `style`: wrapped at the box's
+    /// width, broken at "\n" and placed by the style's alignment.
+    void Draw(SDL_Renderer* sdl, std::string_view text, Rect box, const TextStyle& style);
     /// How `text` lays out at `pixelSize` pixels per em when wrapped at `wrapWidth` pixels (0: no
     /// limit) and broken at "\n", as Draw would draw it.
     struct Layout {
@@ -39,7 +38,7 @@ class TextPainter {
         int height = 0;      ///< all the lines, in pixels
         int lineHeight = 0;  ///< from one line to the next, in pixels
     };
-    [[nodiscard]] Layout Measure(const Text& text, int pixelSize, int wrapWidth);
+    [[nodiscard]] Layout Measure(std::string_view text, int pixelSize, bool bold, int wrapWidth);
     /// Ends a frame: drops the texts that were not drawn lately.
     void EndFrame();
     [[nodiscard]] std::size_t CachedCount() const { return cache_.size(); }
@@ -52,10 +51,11 @@ class TextPainter {
         long long lastUsed = 0;
     };
     _TTF_Font* Font(int pixelSize, bool bold);
-    Entry* Render(SDL_Renderer* sdl, const Text& text, int pixelSize, int wrapWidth);
+    Entry* Render(SDL_Renderer* sdl, std::string_view text, const TextStyle& style, int wrapWidth);
 
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
-    std::map<std::string, Entry> cache_;
+    std::map<std::string, Entry, std::less<>> cache_;
+    std::string key_;  // the cache key being looked up, kept so that a lookup allocates nothing
     SDL_Renderer* cacheOwner_ = nullptr;
     long long frame_ = 0;
     bool ready_ = false;

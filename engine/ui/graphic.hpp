@@ -1,8 +1,10 @@
 #pragma once
-// Graphic: a visible user-interface element with a colour; it can stop the pointer.
+// Graphic: a visible user-interface element with a colour; it can stop the pointer. Each kind of
+// element draws itself through the painter, in its rectangle on the screen.
 #include "engine/core/color.hpp"
 #include "engine/scene/component.hpp"
 
+class Painter;
 class RectTransform;
 
 /// A visible user-interface element with a colour; it can stop the pointer.
@@ -16,6 +18,9 @@ class Graphic : public Component {
     /// A tint applied on top of the colour (button feedback); not part of the colour itself.
     Color tint{1, 1, 1, 1};
     [[nodiscard]] RectTransform* GetRectTransform() const;
+    /// Draws the element into the frame; only called while it is enabled, its object active and on
+    /// a canvas. An element without a RectTransform draws nothing.
+    virtual void Draw(Painter& painter) = 0;
 
   protected:
     Color color_{1, 1, 1, 1};

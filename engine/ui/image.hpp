@@ -28,6 +28,10 @@ class Image final : public Graphic {
     [[nodiscard]] std::shared_ptr<Sprite> GetSprite() const { return sprite; }
     void SetSprite(std::shared_ptr<Sprite> s) { sprite = std::move(s); }
 
+    /// Its sprite or flat colour, tinted, fitted or cropped to its rectangle, and cut by its fill
+    /// amount (clamped to 0..1 here, never in the image itself).
+    void Draw(Painter& painter) override;
+
   private:
     float fillAmount_ = 1.0f;
 };

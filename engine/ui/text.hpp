@@ -31,6 +31,10 @@ class Text final : public Graphic {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;
 
+    /// Wrapped at its rectangle's width and placed by its alignment, at its font size times the
+    /// canvas's scale.
+    void Draw(Painter& painter) override;
+
   private:
     std::string text_;
 };

@@ -110,7 +110,7 @@ class LayoutTest : public ::testing::TestWithParam<int> {
             EXPECT_TRUE(Inside(box, screen)) << name << " box " << Describe(box);
             const int pixels = static_cast<int>(std::lround(static_cast<float>(t->fontSize) * Scale(*t)));
             const TextPainter::Layout l =
-                painter_.Measure(*t, pixels, static_cast<int>(std::floor(box.width)));
+                painter_.Measure(t->GetText(), pixels, t->bold, static_cast<int>(std::floor(box.width)));
             ASSERT_GT(l.lines, 0) << name << ": the font is missing";
             // A box too low for two lines holds a one-line text: it must not wrap.
             const bool oneLine =

@@ -1,7 +1,6 @@
-#include "engine/render/render_context.hpp"
+#include "engine/render/painter.hpp"
 
 #include <cmath>
-#include <vector>
 
 namespace {
 Vector2 Normal(Vector2 a, Vector2 b) {
@@ -11,16 +10,15 @@ Vector2 Normal(Vector2 a, Vector2 b) {
 }
 }  // namespace
 
-void DrawThickPolyline(SDL_Renderer* sdl, std::span<const Vector2> points, std::span<const float> widths,
-                       std::span<const Color> colors, bool loop) {
+void Painter::DrawPolyline(std::span<const Vector2> points, std::span<const float> widths,
+                           std::span<const Color> colors, bool loop) {
     const std::size_t n = points.size();
     if (n < 2 || widths.size() != n || colors.size() != n) return;
     const bool closed = loop && n > 2;
     const std::size_t segments = closed ? n : n - 1;
     // The offset of each point from the centre line: the mean of its neighbouring segments' normals,
     // lengthened so that the strip keeps its width at the corner (limited for very sharp turns).
-    std::vector<SDL_Vertex> verts;
-    verts.reserve(n * 2 + 2);
+    stripVertices_.clear();
     for (std::size_t i = 0; i < n; ++i) {
         bool hasPrev = i > 0 || closed, hasNext = i + 1 < n || closed;
         Vector2 nPrev = hasPrev ? Normal(points[(i + n - 1) % n], points[i]) : Vector2{0, 0};
@@ -35,16 +33,13 @@ void DrawThickPolyline(SDL_Renderer* sdl, std::span<const Vector2> points, std::
             float scale = cosHalf > 0.5f ? 1.0f / cosHalf : 2.0f;
             offset = m * (widths[i] * 0.5f * scale);
         }
-        SDL_Color c = ToSDLColor(colors[i]);
-        verts.push_back({{points[i].x + offset.x, points[i].y + offset.y}, c, {0, 0}});
-        verts.push_back({{points[i].x - offset.x, points[i].y - offset.y}, c, {0, 0}});
+        stripVertices_.push_back({{points[i].x + offset.x, points[i].y + offset.y}, colors[i], {0, 0}});
+        stripVertices_.push_back({{points[i].x - offset.x, points[i].y - offset.y}, colors[i], {0, 0}});
     }
-    std::vector<int> indices;
-    indices.reserve(segments * 6);
+    stripIndices_.clear();
     for (std::size_t s = 0; s < segments; ++s) {
         int a = static_cast<int>(2 * s), b = static_cast<int>(2 * ((s + 1) % n));
-        indices.insert(indices.end(), {a, a + 1, b, b, a + 1, b + 1});
+        stripIndices_.insert(stripIndices_.end(), {a, a + 1, b, b, a + 1, b + 1});
     }
-    SDL_RenderGeometry(sdl, nullptr, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    DrawTriangles(nullptr, stripVertices_, stripIndices_);
 }
