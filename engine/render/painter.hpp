@@ -34,7 +34,9 @@ struct TexturedQuad {
     bool flipY = false;
 };
 
+/// Where a text's lines sit across its box.
 enum class TextAlignX { Left, Center, Right };
+/// Where a text's block of lines sits up and down its box.
 enum class TextAlignY { Top, Middle, Bottom };
 
 /// How a text is drawn: its size, weight, colour and place inside its box.

@@ -232,7 +232,7 @@ TEST_F(InterfaceRenderTest, GizmosShowOnlyAfterF1) {
     EXPECT_TRUE(Near(Pixel(100, 50), kBackground));
     EXPECT_TRUE(Gizmos::Lines().empty());
     Input::QueueKey(Key::F1);
-    Step(2);  // toggled while drawing the first frame, recorded and drawn from the next
+    Step();  // toggled as the frame's input is applied: recorded and drawn in that same frame
     EXPECT_TRUE(Gizmos::Enabled());
     // One-pixel lines on a pixel boundary may land on either side of it.
     EXPECT_TRUE(Near(Pixel(100, 50), Color::yellow()) || Near(Pixel(100, 49), Color::yellow()));
