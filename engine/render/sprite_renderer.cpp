@@ -6,8 +6,8 @@
 #include "engine/scene/transform.hpp"
 
 void SpriteRenderer::Draw(Painter& painter) {
-    const WorldView& view = painter.View();
     if (!sprite) return;
+    const WorldView& view = painter.View();
     Color tint = color * DrawMaterial().GetColor();
     if (tint.a <= 0) return;
     Texture& tex = *sprite->texture();

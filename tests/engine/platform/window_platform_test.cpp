@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/input/input.hpp"
 #include "engine/platform/screen.hpp"
@@ -157,6 +158,22 @@ TEST_F(WindowPlatformTest, KeysFocusPauseAndQuit) {
     EXPECT_EQ(app[2].type, InputEvent::Type::Pause);
     EXPECT_FALSE(app[2].flag);
     EXPECT_EQ(app[3].type, InputEvent::Type::Quit);
+}
+
+TEST_F(WindowPlatformTest, QueuedAppSwitchesArriveWithTheNextPollAsPauses) {
+    auto pauses = [&] {
+        window->Poll();
+        std::vector<bool> out;
+        for (const InputEvent& e : Input::BeginFrame())
+            if (e.type == InputEvent::Type::Pause) out.push_back(e.flag);
+        return out;
+    };
+    pauses();  // whatever opening the window queued
+    window->QueueApplicationPause(true);
+    window->QueueApplicationPause(true);
+    EXPECT_EQ(pauses(), std::vector<bool>{true}) << "a second switch to the background changes nothing";
+    window->QueueApplicationPause(false);
+    EXPECT_EQ(pauses(), std::vector<bool>{false});
 }
 
 TEST_F(WindowPlatformTest, ResizeSetsTheScreenSize) {
