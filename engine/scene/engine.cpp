@@ -23,10 +23,12 @@ Engine::Engine(std::vector<SceneEntry> buildList)
 
 Engine::~Engine() {
     MakeCurrent();
-    // Tear down like a scene unload so that every on-destroy hook runs and registries empty.
-    std::vector<GameObject*> roots = active_->roots_;
-    roots.insert(roots.end(), persistent_->roots_.begin(), persistent_->roots_.end());
-    for (GameObject* r : roots) DestroyNow(*r);
+    // Tear down like a scene unload so that every on-destroy hook runs and registries empty: from
+    // the last root to the first, which finds each root at the end of its list at once.
+    for (Scene* scene : {active_.get(), persistent_.get()}) {
+        const std::vector<GameObject*> roots = scene->roots_;
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyNow(**it);
+    }
     routines_.clear();
     modules_.clear();
     // What a class-wide field still holds (a handle, a list a class never leaves) was this engine's.
