@@ -43,8 +43,9 @@ class ClassWide {
 
     /// The kept fields, in the order they were first kept.
     static std::vector<std::unique_ptr<Field>>& Fields() {
-        static std::vector<std::unique_ptr<Field>> fields;
-        return fields;
+        // Never freed: an engine held in a static may still go during the process's exit.
+        static auto* fields = new std::vector<std::unique_ptr<Field>>;
+        return *fields;
     }
 
   private:

@@ -12,11 +12,22 @@
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 
+namespace {
+
+/// The engines alive, least recently current first. Never freed: an engine held in a static may
+/// still go during the process's exit.
+std::vector<Engine*>& Live() {
+    static auto* live = new std::vector<Engine*>;
+    return *live;
+}
+
+}  // namespace
+
 Engine::Engine(std::vector<SceneEntry> buildList)
     : buildList_(std::move(buildList)),
       active_(std::make_unique<Scene>(-1, "")),
       persistent_(std::make_unique<Scene>(-1, "DontDestroyOnLoad")) {
-    live_.push_back(this);
+    Live().push_back(this);
     MakeCurrent();
     Time::Reset();
 }
@@ -33,9 +44,9 @@ Engine::~Engine() {
     modules_.clear();
     // What a class-wide field still holds (a handle, a list a class never leaves) was this engine's.
     for (auto& f : ClassWide::Fields()) f->Reset();
-    std::erase(live_, this);
+    std::erase(Live(), this);
     current_ = nullptr;
-    if (!live_.empty()) live_.back()->MakeCurrent();
+    if (!Live().empty()) Live().back()->MakeCurrent();
 }
 
 void Engine::MakeCurrent() {
@@ -43,8 +54,8 @@ void Engine::MakeCurrent() {
     if (current_) current_->Stow();
     current_ = this;
     Unstow();
-    std::erase(live_, this);
-    live_.push_back(this);
+    std::erase(Live(), this);
+    Live().push_back(this);
 }
 
 void Engine::Stow() {

@@ -191,7 +191,6 @@ class Engine {
     void Unstow();
 
     static inline Engine* current_ = nullptr;
-    static inline std::vector<Engine*> live_;    // least recently current first
     std::vector<std::shared_ptr<void>> stowed_;  // per ClassWide field, while another engine is current
     std::vector<SceneEntry> buildList_;
     std::unique_ptr<Scene> active_;
