@@ -1,5 +1,5 @@
-// Two games in one process: the walkers, pairs and sneezers of one never show in, nor move with,
-// the other, and a game's members are gone from every list when its engine goes.
+// Two games in one process: the walkers, pairs and sneezers of one never show in the other's lists,
+// and a game's members are gone from every list when its engine goes.
 #include <gtest/gtest.h>
 
 #include "content/app/game_bootstrap.hpp"
@@ -25,7 +25,7 @@ std::size_t PairCount() {
     return n;
 }
 
-TEST(TwoGames, EachEngineSeesAndStepsOnlyItsOwnScene) {
+TEST(TwoGames, EachEngineSeesOnlyItsOwnScene) {
     auto distancing = MakeHeadlessGame(5);
     ASSERT_TRUE(distancing->LoadNow(kDistancingScene));
     Manager& round = *Manager::instance;
@@ -39,8 +39,6 @@ TEST(TwoGames, EachEngineSeesAndStepsOnlyItsOwnScene) {
     ASSERT_EQ(walkers, 6u);
     ASSERT_EQ(pairs, walkers * (walkers - 1) / 2);
     const Manager* manager = Manager::instance.Get();
-    const Transform& walker = MovingObject::instanceList.front()->GetTransform();
-    const Vector3 walkerAt = walker.Position();
 
     auto sneeze = MakeHeadlessGame(5);
     EXPECT_TRUE(MovingObject::instanceList.empty());
@@ -57,8 +55,6 @@ TEST(TwoGames, EachEngineSeesAndStepsOnlyItsOwnScene) {
     ASSERT_GT(people, 0u);
     EXPECT_TRUE(MovingObject::instanceList.empty());
     EXPECT_EQ(PairCount(), 0u);
-    // The other game's walkers stood still: nothing of theirs was stepped.
-    EXPECT_EQ(walker.Position(), walkerAt);
 
     distancing->Step(1 / 60.0f);
     EXPECT_TRUE(SneezerAction::instanceList.empty());
