@@ -43,18 +43,27 @@ double PeakMiB() {
 
 std::unique_ptr<Engine> GameEngine() { return MakeHeadlessGame(5); }
 
+// A scene kept between a benchmark's runs (building it takes a while), and what it was built for.
+// One still kept when the last benchmark ends goes with the process.
+Engine* kept = nullptr;
+int keptFor = 0;
+
+/// Frees the kept scene, so that the next benchmark starts with nothing of it left in memory.
+void StartClean() {
+    delete kept;
+    kept = nullptr;
+    keptFor = 0;
+}
+
 /// The distancing scene with n walkers (n (n - 1) / 2 pairs) spread over the park, built once per
 /// n: the harness calls a benchmark several times, and half a million pairs take a while to make.
 /// The round is kept going: no one is added and no timer runs out while it is measured.
 Engine& DistancingWith(int n) {
-    // Never freed: unloading half a million objects costs the engine a search of the scene's object
-    // list per object, which is quadratic; the process's end frees them at once.
-    static Engine* engine = nullptr;
-    static int built = 0;
-    if (engine && built == n) return *engine;
-    delete engine;
-    engine = GameEngine().release();
-    built = n;
+    if (kept && keptFor == n) return *kept;
+    StartClean();
+    kept = GameEngine().release();
+    keptFor = n;
+    Engine* engine = kept;
     engine->LoadNow(5);
     Manager& manager = *Manager::instance;
     manager.timeSpawn = 1e9f;
@@ -88,6 +97,7 @@ BENCHMARK(BM_DistancingFrame)->Arg(100)->Arg(300)->Arg(1000)->Iterations(60)->Un
 // sneeze while it is measured.
 void BM_SneezeFrame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    StartClean();
     auto engine = GameEngine();
     engine->LoadNow(4);
     SneezeSpawner& spawner = *SneezeSpawner::instance;

@@ -162,6 +162,7 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::OnEnable() {
+    ClassWide::Keep<&all_>();
     all_.push_back(this);
     listed_ = true;
     // Like a fresh start: default state, parameters at their initial values.

@@ -69,6 +69,7 @@ void AudioSource::TryPlayOnStart() {
 
 void AudioSource::OnEnable() {
     registered_ = true;
+    ClassWide::Keep<&live_>();
     live_.push_back(this);
     TryPlayOnStart();
 }

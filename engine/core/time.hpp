@@ -1,5 +1,6 @@
 #pragma once
-// Engine time, written by the frame loop and read everywhere.
+// Engine time, written by the frame loop and read everywhere. Each engine has its own clock.
+#include "engine/core/class_wide.hpp"
 
 /// Engine time, written by the frame loop and read everywhere.
 class Time {
@@ -11,7 +12,10 @@ class Time {
     /// How fast game time runs: 1 normally, 0 while the game is paused. Physics steps, ticks'
     /// deltas, delayed calls, routines' waits and animators all follow it.
     static float timeScale() { return timeScale_; }
-    static void SetTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0.0f; }
+    static void SetTimeScale(float scale) {
+        KeepWithEngine();
+        timeScale_ = scale > 0 ? scale : 0.0f;
+    }
     /// Seconds one physics step covers (0.02 by default).
     static float fixedDeltaTime() { return fixedDeltaTime_; }
     /// Seconds since the game started, advancing with the frame delta.
@@ -19,9 +23,13 @@ class Time {
     static double timeAsDouble() { return time_; }
     static long long frameCount() { return frameCount_; }
 
-    static void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step; }
+    static void SetFixedDeltaTime(float step) {
+        KeepWithEngine();
+        fixedDeltaTime_ = step;
+    }
     /// Used only by the frame loop and by tests.
     static void Reset() {
+        KeepWithEngine();
         deltaTime_ = unscaledDeltaTime_ = 0, time_ = 0, frameCount_ = 0, fixedDeltaTime_ = 0.02f;
         timeScale_ = 1;
     }
@@ -35,6 +43,15 @@ class Time {
     static void SetDeltaTime(float dt) { deltaTime_ = dt; }
 
   private:
+    static void KeepWithEngine() {
+        ClassWide::Keep<&deltaTime_>();
+        ClassWide::Keep<&unscaledDeltaTime_>();
+        ClassWide::Keep<&timeScale_>();
+        ClassWide::Keep<&fixedDeltaTime_>();
+        ClassWide::Keep<&time_>();
+        ClassWide::Keep<&frameCount_>();
+    }
+
     static inline float deltaTime_ = 0;
     static inline float unscaledDeltaTime_ = 0;
     static inline float timeScale_ = 1;

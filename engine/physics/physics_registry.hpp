@@ -2,8 +2,12 @@
 // PhysicsRegistry<T>: the members of one kind of physics component that take part now (enabled on
 // active objects), in the order they joined; a version that changes with every join and leave, so
 // the world knows when to look again; and ids that grow in creation order.
+// The member list is the current engine's (kept with ClassWide); the version and the ids are
+// shared by every engine, so they never repeat.
 #include <algorithm>
 #include <vector>
+
+#include "engine/core/class_wide.hpp"
 
 /// The members of one kind of physics component that take part now (enabled on active objects), in the order
 /// they joined; a version that changes with every join and leave, so the world knows when to look again; and
@@ -15,6 +19,7 @@ class PhysicsRegistry {
     static unsigned long long Version() { return version_; }
     static unsigned long long NextId() { return ++nextId_; }
     static void Join(T* member) {
+        ClassWide::Keep<&all_>();
         all_.push_back(member);
         ++version_;
     }

@@ -29,7 +29,10 @@ Camera* Camera::main() {
     return first;
 }
 
-void Camera::OnEnable() { all_.push_back(this); }
+void Camera::OnEnable() {
+    ClassWide::Keep<&all_>();
+    all_.push_back(this);
+}
 void Camera::OnDisable() { std::erase(all_, this); }
 
 Vector2 Camera::HalfExtentsAt(float depth) const {

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/class_wide.hpp"
+
 void Gizmos::DrawLine(Vector3 from, Vector3 to) {
     if (!enabled_ || lines_.size() >= kMaxLines) return;
+    ClassWide::Keep<&lines_>();
     lines_.push_back({from, to, color_});
 }
 

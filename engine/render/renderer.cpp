@@ -36,6 +36,7 @@ void Renderer::OnDisable() { Unregister(); }
 
 void Renderer::Register() {
     if (registered_) return;
+    ClassWide::Keep<&all_>();
     registryIndex_ = all_.size();
     all_.push_back(this);
     registered_ = true;

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/class_wide.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/routine.hpp"
 

@@ -7,26 +7,69 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/class_wide.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+
+namespace {
+
+/// The engines alive, least recently current first. Never freed: an engine held in a static may
+/// still go during the process's exit.
+std::vector<Engine*>& Live() {
+    static auto* live = new std::vector<Engine*>;
+    return *live;
+}
+
+}  // namespace
 
 Engine::Engine(std::vector<SceneEntry> buildList)
     : buildList_(std::move(buildList)),
       active_(std::make_unique<Scene>(-1, "")),
       persistent_(std::make_unique<Scene>(-1, "DontDestroyOnLoad")) {
-    current_ = this;
+    Live().push_back(this);
+    MakeCurrent();
     Time::Reset();
 }
 
 Engine::~Engine() {
-    // Tear down like a scene unload so that every on-destroy hook runs and registries empty.
-    std::vector<GameObject*> roots = active_->roots_;
-    roots.insert(roots.end(), persistent_->roots_.begin(), persistent_->roots_.end());
-    for (GameObject* r : roots) DestroyNow(*r);
+    MakeCurrent();
+    // Tear down like a scene unload so that every on-destroy hook runs and registries empty: from
+    // the last root to the first, which finds each root at the end of its list at once.
+    for (Scene* scene : {active_.get(), persistent_.get()}) {
+        const std::vector<GameObject*> roots = scene->roots_;
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyNow(**it);
+    }
     routines_.clear();
     modules_.clear();
-    if (current_ == this) current_ = nullptr;
+    // What a class-wide field still holds (a handle, a list a class never leaves) was this engine's.
+    for (auto& f : ClassWide::Fields()) f->Reset();
+    std::erase(Live(), this);
+    current_ = nullptr;
+    if (!Live().empty()) Live().back()->MakeCurrent();
+}
+
+void Engine::MakeCurrent() {
+    if (current_ == this) return;
+    if (current_) current_->Stow();
+    current_ = this;
+    Unstow();
+    std::erase(Live(), this);
+    Live().push_back(this);
+}
+
+void Engine::Stow() {
+    auto& fields = ClassWide::Fields();
+    stowed_.resize(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) stowed_[i] = fields[i]->Take();
+}
+
+void Engine::Unstow() {
+    auto& fields = ClassWide::Fields();
+    // A field first kept while this engine was away had nothing of this engine's.
+    for (std::size_t i = 0; i < stowed_.size() && i < fields.size(); ++i)
+        if (stowed_[i]) fields[i]->Put(stowed_[i].get());
+    stowed_.clear();
 }
 
 Engine& Engine::Current() {
@@ -84,6 +127,7 @@ int Engine::FindScene(std::string_view name) const {
 }
 
 bool Engine::LoadNow(int buildIndex) {
+    MakeCurrent();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
         Log::Error("LoadScene: no scene with build index " + std::to_string(buildIndex) +
                    " (the build list has " + std::to_string(buildList_.size()) + ")");
@@ -483,6 +527,7 @@ void Engine::RunFixedSteps(float dt) {
 }
 
 void Engine::Step(float realDt) {
+    MakeCurrent();
     Time::BeginFrame(realDt);
     const float dt = Time::deltaTime();  // game time: none passes while the game is paused
     for (auto& m : modules_) m->Poll();
@@ -522,18 +567,21 @@ void Engine::Step(float realDt) {
 }
 
 void Engine::SendApplicationFocus(bool focused) {
+    MakeCurrent();
     for (std::size_t i = 0, n = components_.size(); i < n; ++i)
         if (Component* c = components_[i]; c && c->live_)
             Guard(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
 }
 
 void Engine::SendApplicationPause(bool paused) {
+    MakeCurrent();
     for (std::size_t i = 0, n = components_.size(); i < n; ++i)
         if (Component* c = components_[i]; c && c->live_)
             Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }
 
 void Engine::SendApplicationQuit() {
+    MakeCurrent();
     for (std::size_t i = 0, n = components_.size(); i < n; ++i)
         if (Component* c = components_[i]; c && c->live_)
             Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });

@@ -28,7 +28,9 @@ struct SceneEntry {
 };
 
 /// Owns the scenes and runs the frame loop: poll, physics, pointer, ticks, delayed calls, render,
-/// destructions.
+/// destructions. It also owns its objects' entries in the class-wide lists (renderers, colliders,
+/// animators, canvases, the game's instance lists, the clock; see ClassWide): they survive scene
+/// loads and are emptied when the engine goes.
 class Engine {
   public:
     explicit Engine(std::vector<SceneEntry> buildList = {});
@@ -36,9 +38,16 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// The running engine; creating an engine makes it current.
+    /// The engine that scene calls (GameObject::Create, Find, LoadScene...) and the class-wide
+    /// lists address now. Engines may live side by side, but one is current at a time: an engine
+    /// becomes current when it is made, when it steps or loads, and by MakeCurrent. The class-wide
+    /// fields kept with ClassWide hold the current engine's members; the others' are set aside
+    /// until their engine is current again, so no engine sees another's objects. When the current
+    /// engine goes, the one current before it (if still alive) is current again.
     static Engine& Current();
     static bool HasCurrent();
+    /// Makes this engine the current one (nothing to do when it already is).
+    void MakeCurrent();
 
     // ---- Scenes -------------------------------------------------------------------------------
     [[nodiscard]] const std::vector<SceneEntry>& BuildList() const { return buildList_; }
@@ -176,7 +185,13 @@ class Engine {
     void ForEachLive(Component::TickPass pass, const char* hook, Fn&& fn);
     static int PassIndex(Component::TickPass pass);
 
+    /// Sets this engine's class-wide contents aside, leaving the fields at their first values.
+    void Stow();
+    /// Puts back the class-wide contents set aside by Stow.
+    void Unstow();
+
     static inline Engine* current_ = nullptr;
+    std::vector<std::shared_ptr<void>> stowed_;  // per ClassWide field, while another engine is current
     std::vector<SceneEntry> buildList_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;

@@ -25,5 +25,8 @@ const std::vector<Canvas*>& Canvas::All() {
     return sorted_;
 }
 
-void Canvas::OnEnable() { all_.push_back(this); }
+void Canvas::OnEnable() {
+    ClassWide::Keep<&all_>();
+    all_.push_back(this);
+}
 void Canvas::OnDisable() { std::erase(all_, this); }

@@ -10,6 +10,8 @@
 #include "game/distancing/timer_game.hpp"
 
 void Manager::OnCreate() {
+    ClassWide::Keep<&instance>();
+    ClassWide::Keep<&gameHasEnded>();
     instance = this;
     gameHasEnded = false;
 }

@@ -118,6 +118,7 @@ void MovingObject::FireTrigger(const std::string& name) {
 
 void MovingObject::OnCreate() {
     isIdle = false;
+    ClassWide::Keep<&instanceList>();
     for (std::size_t i = 0, n = instanceList.size(); i < n; ++i) {
         MovingObject* other = instanceList[i];
         GameObject& go = Instantiate(pairPrefab);

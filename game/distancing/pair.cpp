@@ -10,7 +10,8 @@
 #include "game/distancing/manager.hpp"
 #include "game/distancing/moving_object.hpp"
 
-Pair::Pair() : Pair(table_.Take()) {}
+// The table is kept with the engine like the lists, before its first entry is taken.
+Pair::Pair() : Pair((ClassWide::KeepEmpty<&table_>(), table_.Take())) {}
 
 Pair::Pair(PairState& s)
     : state_(s),
@@ -56,6 +57,8 @@ void Pair::SetPair(MovingObject* a, MovingObject* b) {
 
 void Pair::OnCreate() {
     state_.transform = &GetTransform();
+    ClassWide::Keep<&instanceList>();
+    ClassWide::Keep<&uncounted_>();
     instanceList.Add(this, &Pair::registrySlot_);
     Engine::Current().AddFrameBatch(&Pair::StepAll);
     // Pairs left over from a scene that was replaced before any walker asked: drop them once.

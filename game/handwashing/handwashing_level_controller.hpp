@@ -67,6 +67,9 @@ class HandwashingLevelController : public Component {
     /// The score of a step with `loops` finished loops.
     [[nodiscard]] int StepScore(int loops) const;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override {
+        ClassWide::Keep<&instance>();
+        instance = this;
+    }
     void OnFrameTick(float dt) override;
 };

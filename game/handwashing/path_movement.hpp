@@ -54,7 +54,10 @@ class PathMovement : public Component {
     /// Where `p` lies along a to b as a clamped fraction; 0 when a equals b.
     [[nodiscard]] static float ClampedProjectionOnLineSegment(Vector3 p, Vector3 a, Vector3 b);
 
-    void OnCreate() override { instanceList.push_back(this); }
+    void OnCreate() override {
+        ClassWide::Keep<&instanceList>();
+        instanceList.push_back(this);
+    }
     void OnDestroy() override;
     /// Shows the grab radius while gizmos are on.
     void OnLateFrameTick(float dt) override;

@@ -6,6 +6,7 @@
 namespace KorvelUtils {
 
 void SceneLoader::OnCreate() {
+    ClassWide::Keep<&instance>();
     instance = this;
     onSceneLoaded.Invoke();
     onSceneIDLoaded.Invoke(SceneManager::GetActiveScene().BuildIndex());

@@ -51,7 +51,10 @@ class SneezeCounterMGMT : public Component {
     void SetNumberColumn();
     void SetNameColumn();
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override {
+        ClassWide::Keep<&instance>();
+        instance = this;
+    }
     void OnFirstFrame() override { UpdateCount(); }
     void OnFrameTick(float dt) override;
 

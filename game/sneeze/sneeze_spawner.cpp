@@ -8,6 +8,8 @@
 #include "game/sneeze/sneezer_action.hpp"
 
 void SneezeSpawner::OnCreate() {
+    ClassWide::Keep<&instance>();
+    ClassWide::Keep<&gameEnded>();
     instance = this;
     gameEnded = false;
     toSpawnInfected = startInfected;  // replaced on the first frame

@@ -43,6 +43,8 @@ float SneezerAction::RandomIdleTime() const { return Random::Range(minIdleTime, 
 // ---- Registry and masks ----------------------------------------------------------------------------
 
 void SneezerAction::OnCreate() {
+    ClassWide::Keep<&instanceList>();
+    ClassWide::Keep<&byObject_>();
     instanceList.push_back(this);
     byObject_.try_emplace(&GetGameObject(), this);
 }

@@ -25,6 +25,7 @@ class PaletteDefiner : public Component {
 
     /// Makes `palette` current, then has every user apply it.
     static void SetPalette(std::shared_ptr<Palette> newPalette) {
+        ClassWide::Keep<&staticPalette>();
         staticPalette = std::move(newPalette);
         User::SetAll();
     }

@@ -19,6 +19,7 @@ class PaletteUserList : public Component {
     void OnCreate() override {
         if (joined_) return;
         joined_ = static_cast<Derived*>(this);
+        ClassWide::Keep<&instanceList>();
         instanceList.push_back(joined_);
     }
     void OnDestroy() override { Leave(); }

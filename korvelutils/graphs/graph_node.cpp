@@ -52,7 +52,10 @@ auto AsValue(const GraphNode::NodeValue& values) {
 
 }  // namespace
 
-void GraphNode::OnCreate() { instanceList.push_back(this); }
+void GraphNode::OnCreate() {
+    ClassWide::Keep<&instanceList>();
+    instanceList.push_back(this);
+}
 
 void GraphNode::OnDestroy() { std::erase(instanceList, this); }
 

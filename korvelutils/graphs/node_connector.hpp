@@ -23,7 +23,10 @@ class NodeConnector : public Component {
     /// Every connector of this kind created and not yet destroyed, in order of creation.
     static inline std::vector<Derived*> instanceList;
 
-    void OnCreate() override { instanceList.push_back(Self()); }
+    void OnCreate() override {
+        ClassWide::Keep<&instanceList>();
+        instanceList.push_back(Self());
+    }
     void OnDestroy() override { std::erase(instanceList, Self()); }
 
     /// Clears the controlled node's neighbours, then adds the connections again.

@@ -15,7 +15,10 @@ GraphNode* NodeAt(const Transform& end, float treshold) {
 
 }  // namespace
 
-void SimpleNodeConnection::OnCreate() { instanceList.push_back(this); }
+void SimpleNodeConnection::OnCreate() {
+    ClassWide::Keep<&instanceList>();
+    instanceList.push_back(this);
+}
 
 void SimpleNodeConnection::OnDestroy() { std::erase(instanceList, this); }
 

@@ -8,6 +8,7 @@ namespace KorvelUtils {
 
 void GlobalInstance::OnEnable() {
     if (registeredType_) return;  // already listed
+    ClassWide::Keep<&dictionary>();
     dictionary[type].push_back(this);
     registeredType_ = type;
 }
