@@ -78,8 +78,12 @@ fi
 
 # ---- Libraries, built once per key -----------------------------------------------------------------
 # Each library's cmake options, one line per library: name, source folder prefix, options.
+# SDL2 keeps only what the game calls: video, events, rendering, sound, timers and the file
+# helpers; FreeType only the modules a TrueType font needs (web/freetype_modules.h). Each piece
+# left out is code the phone does not download.
 libs=(
-  "sdl2 libsdl2-2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF"
+  "sdl2 libsdl2-2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF
+   -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_SENSOR=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_LOADSO=OFF"
   "freetype freetype-2 -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON
    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON"
   "box2d box2d-2 -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF"
@@ -101,6 +105,7 @@ key=$({
   done
   emcc --version | head -n 1
   printf '%s\n' "${common[@]}" "${libs[@]}"
+  cat web/freetype_modules.h
 } | sha256sum | cut -c1-16)
 DEPS=$CACHE/deps-$key
 PREFIX=$DEPS/prefix
@@ -113,7 +118,10 @@ build_dep() {  # name, source folder prefix, cmake options...
   [ -f "$stamp" ] && return 0
   echo "web.sh: building $name for the web (once, into $DEPS)"
   rm -rf "$DEPS/build/$name"
+  # FreeType reads its module list from its build folder before its sources.
   if ! { emcmake cmake -S "$dir" -B "$DEPS/build/$name" "${common[@]}" "$@" &&
+         { [ "$name" != freetype ] ||
+           install -D -m 644 web/freetype_modules.h "$DEPS/build/$name/include/freetype/config/ftmodule.h"; } &&
          cmake --build "$DEPS/build/$name" -j "$JOBS" && cmake --install "$DEPS/build/$name"; } \
        >"$DEPS/$name.log" 2>&1; then
     tail -n 30 "$DEPS/$name.log" >&2
