@@ -51,7 +51,9 @@ Module.setStatus = function (text) {
 };
 
 Module.instantiateWasm = function (imports, receiveInstance) {
-  fetch('hygiene.wasm', { credentials: 'same-origin' }).then(function (response) {
+  var request = typeof hygieneFetchWasm === 'function' ? hygieneFetchWasm()
+                                                       : fetch('hygiene.wasm', { credentials: 'same-origin' });
+  request.then(function (response) {
     if (!response.ok) throw new Error('hygiene.wasm: HTTP ' + response.status);
     var reader = response.body.getReader();
     var counted = new ReadableStream({
