@@ -78,15 +78,23 @@ fi
 
 # ---- Libraries, built once per key -----------------------------------------------------------------
 # Each library's cmake options, one line per library: name, source folder prefix, options.
+# A comma inside one option stands for a space ("-DCMAKE_C_FLAGS=-DA=0,-DB=0").
+# SDL2 keeps only what the game calls: video, events, rendering, sound, timers and the file
+# helpers, and none of its generated blitters (colour-modulated and scaled surface blits, which
+# the game draws on the GPU instead; a plain generic blit still covers any surface conversion),
+# run-length surfaces or YUV formats. FreeType keeps only the modules a TrueType font needs
+# (web/freetype_modules.h). Each piece left out is code the phone does not download.
 libs=(
-  "sdl2 libsdl2-2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF"
+  "sdl2 libsdl2-2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF
+   -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_SENSOR=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_LOADSO=OFF
+   -DCMAKE_C_FLAGS=-DSDL_HAVE_BLIT_AUTO=0,-DSDL_HAVE_RLE=0,-DSDL_HAVE_YUV=0"
   "freetype freetype-2 -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON
    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON"
   "box2d box2d-2 -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF"
-  # The image library keeps its built-in SVG loader and reads PNG through its own stb loader.
+  # The image library keeps only its built-in SVG loader: every picture of the game is an SVG.
   "sdl2_image libsdl2-image-2 -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF
-   -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON
-   -DSDL2IMAGE_BMP=ON -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF
+   -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=OFF
+   -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF
    -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF
    -DSDL2IMAGE_XV=OFF"
   "sdl2_ttf libsdl2-ttf-2 -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF"
@@ -101,6 +109,7 @@ key=$({
   done
   emcc --version | head -n 1
   printf '%s\n' "${common[@]}" "${libs[@]}"
+  cat web/freetype_modules.h
 } | sha256sum | cut -c1-16)
 DEPS=$CACHE/deps-$key
 PREFIX=$DEPS/prefix
@@ -110,10 +119,14 @@ build_dep() {  # name, source folder prefix, cmake options...
   local name=$1 dir stamp=$DEPS/$1.done
   dir=$(source_dir "$2")
   shift 2
+  set -- "${@//,/ }"
   [ -f "$stamp" ] && return 0
   echo "web.sh: building $name for the web (once, into $DEPS)"
   rm -rf "$DEPS/build/$name"
+  # FreeType reads its module list from its build folder before its sources.
   if ! { emcmake cmake -S "$dir" -B "$DEPS/build/$name" "${common[@]}" "$@" &&
+         { [ "$name" != freetype ] ||
+           install -D -m 644 web/freetype_modules.h "$DEPS/build/$name/include/freetype/config/ftmodule.h"; } &&
          cmake --build "$DEPS/build/$name" -j "$JOBS" && cmake --install "$DEPS/build/$name"; } \
        >"$DEPS/$name.log" 2>&1; then
     tail -n 30 "$DEPS/$name.log" >&2
@@ -141,9 +154,11 @@ mkdir -p "$OUT/include"
 ln -sfn /usr/include/nlohmann "$OUT/include/nlohmann"
 
 # ---- The game --------------------------------------------------------------------------------------
-# Configured again when the libraries' key changed.
+# Configured again, from an empty cache, when the libraries' key changed: a kept cache would go on
+# naming the libraries the package searches found in the old prefix (FreeType's, for one).
 if [ ! -f "$OUT/game/build.ninja" ] ||
    ! grep -qx "HYGIENE_WEB_DEPS:PATH=$PREFIX" "$OUT/game/CMakeCache.txt"; then
+  rm -f "$OUT/game/CMakeCache.txt"
   emcmake cmake -S web -B "$OUT/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DHYGIENE_WEB_DEPS="$PREFIX" -DHYGIENE_WEB_INCLUDE="$OUT/include" \
     -DCMAKE_RUNTIME_OUTPUT_DIRECTORY="$OUT/page" >/dev/null

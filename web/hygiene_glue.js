@@ -51,7 +51,9 @@ Module.setStatus = function (text) {
 };
 
 Module.instantiateWasm = function (imports, receiveInstance) {
-  fetch('hygiene.wasm', { credentials: 'same-origin' }).then(function (response) {
+  var request = typeof hygieneFetchWasm === 'function' ? hygieneFetchWasm()
+                                                       : fetch('hygiene.wasm', { credentials: 'same-origin' });
+  request.then(function (response) {
     if (!response.ok) throw new Error('hygiene.wasm: HTTP ' + response.status);
     var reader = response.body.getReader();
     var counted = new ReadableStream({
@@ -182,17 +184,19 @@ hygienePortrait.addEventListener('change', hygienePageState);
 var hygieneReady = {};
 hygieneReady.promise = new Promise(function (resolve) { hygieneReady.resolve = resolve; });
 
-Module.postRun = Module.postRun || [];
 // The moment the first game frame is on the screen, in the page's clock (performance.now()).
 function hygieneWatchFirstFrame() {
   requestAnimationFrame(function () {
-    if (JSON.parse(UTF8ToString(Module._WebClock())).frames > 0) window.hygiene.firstFrameMs = performance.now();
-    else if (Module.arguments.indexOf('--manual-clock') < 0) hygieneWatchFirstFrame();
+    if (JSON.parse(UTF8ToString(Module._WebClock())).frames > 0) {
+      window.hygiene.firstFrameMs = performance.now();
+      hygieneShown();
+    } else {
+      hygieneWatchFirstFrame();
+    }
   });
 }
 
-// The service worker keeps the page's files for the next visit, with or without a network. It is
-// registered once the game runs, so that its own downloads do not slow the first start.
+// The service worker keeps the page's files for the next visit, with or without a network.
 function hygieneKeepOffline() {
   if (!('serviceWorker' in navigator)) return;
   navigator.serviceWorker.register('sw.js').catch(function (err) {
@@ -200,15 +204,33 @@ function hygieneKeepOffline() {
   });
 }
 
-Module.postRun.push(function () {
-  hygieneRunning = true;
+// The manifest, with the icons a browser fetches as soon as it sees it.
+function hygieneLinkManifest() {
+  if (document.querySelector('link[rel="manifest"]')) return;
+  var link = document.createElement('link');
+  link.rel = 'manifest';
+  link.href = 'manifest.webmanifest';
+  document.head.appendChild(link);
+}
+
+// The game shows: the manifest and the offline copy come only now, because until the first frame
+// the network and the processor are the game's.
+function hygieneShown() {
+  hygieneLinkManifest();
   hygieneKeepOffline();
-  hygieneWatchFirstFrame();
+  hygieneReady.resolve();
+}
+
+// Once the first scene has loaded (web_main.cpp), the page hands itself over to the game. A page
+// whose test steps the game itself draws only when the test asks, so it counts as shown at once.
+Module.onGameStarted = function () {
+  hygieneRunning = true;
   Module._WebPageState(document.hidden ? 1 : 0, hygienePortrait.matches ? 1 : 0, 1);
   hygieneCover('');
   hygieneStartAudio();
-  hygieneReady.resolve();
-});
+  if (Module.arguments.indexOf('--manual-clock') >= 0) hygieneShown();
+  else hygieneWatchFirstFrame();
+};
 Module.onGameQuit = function () {
   window.hygiene.state = 'quit';
   hygieneCover('Obrigado por jogar! Você já pode fechar esta página.');
@@ -223,7 +245,7 @@ window.hygiene = {
   state: 'loading',
   /** When the first game frame showed, in ms of performance.now(); null before. */
   firstFrameMs: null,
-  /** Resolves once the game runs. */
+  /** Resolves once the game runs and its first frame shows (at once on a page with ?manualclock). */
   ready: hygieneReady.promise.then(function () {
     if (window.hygiene.state === 'loading') window.hygiene.state = 'running';
   }),

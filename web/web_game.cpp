@@ -54,9 +54,13 @@ WebGame::WebGame(const WebOptions& opt) {
     engine_ = std::move(game.engine);
     window_ = game.window;
     audio_ = game.audio;
+    firstScene_ = opt.scene;
+}
 
-    if (!engine_->LoadNow(ResolveScene(*engine_, opt.scene))) {
-        Log::Error("scene " + opt.scene + ": no such scene; starting at the splash");
+void WebGame::Start() {
+    started_ = true;
+    if (!engine_->LoadNow(ResolveScene(*engine_, firstScene_))) {
+        Log::Error("scene " + firstScene_ + ": no such scene; starting at the splash");
         engine_->LoadNow(0);
     }
 }

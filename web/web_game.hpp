@@ -24,12 +24,18 @@ struct WebOptions {
 
 class WebGame {
   public:
-    /// Builds the engine, opens the canvas window and loads the first scene. Throws
+    /// Builds the engine and opens the canvas window; Start() then loads the first scene. Throws
     /// std::runtime_error when the page has no canvas to draw on.
     explicit WebGame(const WebOptions& options);
     ~WebGame();
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
+
+    /// Loads the scene the options named (the splash when there is no such scene). The page runs
+    /// it in a browser task of its own, after the one that built the engine: neither keeps the
+    /// page from answering for as long as both would. Call it once, before any frame.
+    void Start();
+    [[nodiscard]] bool Started() const { return started_; }
 
     /// Runs one engine frame on the time passed since the last call (`nowMs`, the page's clock).
     void Frame(double nowMs);
@@ -74,6 +80,8 @@ class WebGame {
     long long frames_ = 0;
     double simSeconds_ = 0;
     double lastMs_ = -1;
+    std::string firstScene_;
+    bool started_ = false;
     bool finished_ = false;
     bool pagePaused_ = false;
     bool uprightAtStart_ = false;  // opened upright and not yet turned sideways

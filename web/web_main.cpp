@@ -61,7 +61,29 @@ void AfterFrames() {
     EM_ASM(if (Module.onGameQuit) Module.onGameQuit(););
 }
 
+// The first scene loads here rather than in main(), so that building the engine and loading the
+// scene are two browser tasks, and the page paints in between.
+void Start() {
+    try {
+        g_game->Start();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("The game cannot start: ") + e.what());
+        if (!g_manualClock) emscripten_cancel_main_loop();
+        EM_ASM(
+            {
+                if (Module.onGameError) Module.onGameError(UTF8ToString($0));
+            },
+            e.what());
+        return;
+    }
+    EM_ASM(if (Module.onGameStarted) Module.onGameStarted(););
+}
+
 void Frame() {
+    if (!g_game->Started()) {
+        Start();
+        return;
+    }
     try {
         g_game->Frame(emscripten_get_now());
     } catch (const std::exception& e) {
@@ -169,6 +191,10 @@ int main(int argc, char** argv) {
             e.what());
         return 1;
     }
-    if (!g_manualClock) emscripten_set_main_loop(Frame, 0, false);
+    // A test that steps the game itself finds it loaded when main() returns.
+    if (g_manualClock)
+        Start();
+    else
+        emscripten_set_main_loop(Frame, 0, false);
     return 0;
 }
