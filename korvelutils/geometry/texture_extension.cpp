@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "korvelutils/geometry/color_extension.hpp"
+#include "korvelutils/geometry/island_fill.hpp"
 #include "korvelutils/geometry/rect_extension.hpp"
 #include "korvelutils/geometry/vector2_int_utils.hpp"
 #include "korvelutils/geometry/vector_extension.hpp"
@@ -149,7 +149,7 @@ std::vector<Vector2Int> SelectPixelIsland(const Texture& tex, Vector2Int origin,
     };
     std::array<Verdict, 4> recent{};
     std::size_t known = 0, next = 0;
-    const std::function<bool(Vector2Int)> isBorder = [&](Vector2Int p) {
+    auto isBorder = [&](Vector2Int p) {
         if (!Inside(tex, p)) return true;
         const Color c = tex.GetPixel(p.x, p.y);
         for (std::size_t i = 0; i < known; ++i)
@@ -162,7 +162,7 @@ std::vector<Vector2Int> SelectPixelIsland(const Texture& tex, Vector2Int origin,
         known = std::min(known + 1, recent.size());
         return border;
     };
-    std::vector<Vector2Int> island = Vector2IntUtils::GetPointIsland(origin, isBorder);
+    std::vector<Vector2Int> island = IslandFillDetail::FillIsland(origin, isBorder, "SelectPixelIsland");
     std::erase_if(island, [&](Vector2Int p) { return !Inside(tex, p); });
     return island;
 }

@@ -1,0 +1,169 @@
+#pragma once
+// The breadth-first fill behind GetPointIsland and SelectPixelIsland, shared so that each caller's
+// border test is inlined into the loop. Cells found are kept in 64 x 64 bitmaps that stay with the
+// thread between fills: a fill clears the blocks it touched, so the next starts empty without
+// allocating.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/mathf.hpp"
+#include "engine/core/vector.hpp"
+
+namespace KorvelUtils::IslandFillDetail {
+
+/// A set of cells kept as 64 x 64 bitmaps, found by hash on the block's coordinates. A fill meets
+/// its cells next to each other, so the block of the last cell almost always holds the next one and
+/// a test is a few bit operations.
+class CellSet {
+  public:
+    /// Adds `c`; false when it was there already.
+    [[gnu::always_inline]] bool Insert(Vector2Int c) { return InsertBit(WordOf(c), c.y); }
+    /// Adds the four edge neighbours of `c` in the grid's fixed order, (-1, 0), (0, -1), (0, 1),
+    /// (1, 0), calling `added(n)` for each one that was not there yet.
+    template <typename Added>
+    [[gnu::always_inline]] void InsertNeighbours(Vector2Int c, Added&& added) {
+        const unsigned inX = static_cast<unsigned>(c.x) & 63, inY = static_cast<unsigned>(c.y) & 63;
+        if (inX - 1 < 62 && inY - 1 < 62) {
+            // Away from its block's edges a cell's neighbours share its block: three words hold them.
+            std::uint64_t* column = &WordOf(c);
+            if (InsertBit(column[-1], c.y)) added(Vector2Int{c.x - 1, c.y});
+            if (InsertBit(column[0], c.y - 1)) added(Vector2Int{c.x, c.y - 1});
+            if (InsertBit(column[0], c.y + 1)) added(Vector2Int{c.x, c.y + 1});
+            if (InsertBit(column[1], c.y)) added(Vector2Int{c.x + 1, c.y});
+            return;
+        }
+        const Vector2Int next[4] = {{c.x - 1, c.y}, {c.x, c.y - 1}, {c.x, c.y + 1}, {c.x + 1, c.y}};
+        for (Vector2Int n : next)
+            if (Insert(n)) added(n);
+    }
+    /// Starts a new fill: the blocks it touches are recorded, so that Clear empties only those.
+    void Begin() {
+        ++epoch_;
+        last_ = -1;
+    }
+    /// Empties the blocks touched since Begin.
+    void Clear() {
+        for (std::int32_t b : touched_) blocks_[static_cast<std::size_t>(b)].bits.fill(0);
+        touched_.clear();
+    }
+    /// Blocks made so far (each holds 512 bytes of bits).
+    [[nodiscard]] std::size_t BlockCount() const { return blocks_.size(); }
+
+  private:
+    struct Block {
+        int x, y;
+        std::uint32_t epoch = 0;
+        std::array<std::uint64_t, 64> bits{};
+    };
+
+    [[gnu::always_inline]] static bool InsertBit(std::uint64_t& word, int y) {
+        const std::uint64_t mask = std::uint64_t{1} << (static_cast<unsigned>(y) & 63);
+        if ((word & mask) != 0) return false;
+        word |= mask;
+        return true;
+    }
+    /// The word of the cell's column in its block: bit y & 63 is the cell.
+    [[gnu::always_inline]] std::uint64_t& WordOf(Vector2Int c) {
+        // Arithmetic shifts floor negative coordinates, so every cell has one block.
+        const int bx = c.x >> 6, by = c.y >> 6;
+        if (last_ < 0 || bx != lastX_ || by != lastY_) {
+            last_ = FindOrAdd(bx, by);
+            lastX_ = bx, lastY_ = by;
+        }
+        return blocks_[static_cast<std::size_t>(last_)].bits[static_cast<unsigned>(c.x) & 63];
+    }
+
+    [[nodiscard]] std::size_t Slot(int x, int y) const {
+        const std::uint64_t key =
+            (std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | static_cast<std::uint32_t>(y);
+        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ULL) >> shift_);
+    }
+    [[gnu::noinline]] int FindOrAdd(int x, int y) {
+        if (slots_.empty()) slots_.assign(16, -1);
+        for (std::size_t i = Slot(x, y);; i = (i + 1) & (slots_.size() - 1)) {
+            const std::int32_t b = slots_[i];
+            if (b < 0) {
+                slots_[i] = static_cast<std::int32_t>(blocks_.size());
+                blocks_.push_back({x, y});
+                if (2 * blocks_.size() > slots_.size()) Grow();
+                return Touched(static_cast<std::int32_t>(blocks_.size() - 1));
+            }
+            const Block& block = blocks_[static_cast<std::size_t>(b)];
+            if (block.x == x && block.y == y) return Touched(b);
+        }
+    }
+    int Touched(std::int32_t b) {
+        Block& block = blocks_[static_cast<std::size_t>(b)];
+        if (block.epoch != epoch_) {
+            block.epoch = epoch_;
+            touched_.push_back(b);
+        }
+        return b;
+    }
+    void Grow() {
+        slots_.assign(slots_.size() * 2, -1);
+        --shift_;
+        for (std::size_t b = 0; b < blocks_.size(); ++b) {
+            std::size_t i = Slot(blocks_[b].x, blocks_[b].y);
+            while (slots_[i] >= 0) i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = static_cast<std::int32_t>(b);
+        }
+    }
+
+    // Plain vectors: the web build's standard library has no polymorphic allocators.
+    std::vector<Block> blocks_;
+    std::vector<std::int32_t> slots_;  // made on first use, so an unused set costs nothing
+    std::vector<std::int32_t> touched_;
+    std::uint32_t epoch_ = 0;
+    int shift_ = 64 - 4;  // 16 slots
+    int last_ = -1, lastX_ = 0, lastY_ = 0;
+};
+
+/// The thread's kept set while a fill uses it, or a set of the fill's own when a fill is already
+/// running on this thread (a border test that fills). The kept set is handed back empty: on a
+/// normal end by clearing the blocks the fill touched, after an error by dropping it.
+class FoundCells {
+  public:
+    FoundCells();
+    ~FoundCells();
+    FoundCells(const FoundCells&) = delete;
+    FoundCells& operator=(const FoundCells&) = delete;
+
+    CellSet& Set() { return *set_; }
+    /// Marks the fill's normal end.
+    void Done();
+
+  private:
+    CellSet own_;
+    CellSet* set_;
+    bool kept_ = false;
+    bool clean_ = false;
+};
+
+/// Cells reached from `origin` over edge neighbours without expanding cells where `isBorder`
+/// holds, in the order of discovery; the border cells reached are included once.
+template <typename IsBorder>
+std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const char* caller) {
+    // The result list is the queue. Border cells are reached but never expanded, so a border
+    // origin gives just itself.
+    std::vector<Vector2Int> result;
+    result.reserve(32);  // room for a small island and its rim without regrowing
+    result.push_back(origin);
+    FoundCells found;
+    CellSet& set = found.Set();
+    set.Insert(origin);
+    for (std::size_t head = 0; head < result.size(); ++head) {
+        const Vector2Int c = result[head];
+        if (isBorder(c)) continue;
+        // A cell on the int limits has a neighbour beyond them: rejected, not wrapped.
+        if (c.x == Mathf::IntMin || c.x == Mathf::IntMax || c.y == Mathf::IntMin || c.y == Mathf::IntMax)
+            [[unlikely]] Mathf::ThrowNotAnInt(caller);
+        set.InsertNeighbours(c, [&](Vector2Int n) { result.push_back(n); });
+    }
+    found.Done();
+    return result;
+}
+
+}  // namespace KorvelUtils::IslandFillDetail
