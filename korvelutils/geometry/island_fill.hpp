@@ -21,9 +21,10 @@ class CellSet {
     /// Adds `c`; false when it was there already.
     [[gnu::always_inline]] bool Insert(Vector2Int c) { return InsertBit(WordOf(c), c.y); }
     /// Adds the four edge neighbours of `c` in the grid's fixed order, (-1, 0), (0, -1), (0, 1),
-    /// (1, 0), calling `added(n)` for each one that was not there yet.
+    /// (1, 0), calling `added(n)` for each one that was not there yet. False, adding none, when `c`
+    /// is on the int limits: it has a neighbour beyond them.
     template <typename Added>
-    [[gnu::always_inline]] void InsertNeighbours(Vector2Int c, Added&& added) {
+    [[gnu::always_inline]] bool InsertNeighbours(Vector2Int c, Added&& added) {
         const unsigned inX = static_cast<unsigned>(c.x) & 63, inY = static_cast<unsigned>(c.y) & 63;
         if (inX - 1 < 62 && inY - 1 < 62) {
             // Away from its block's edges a cell's neighbours share its block: three words hold them.
@@ -32,11 +33,15 @@ class CellSet {
             if (InsertBit(column[0], c.y - 1)) added(Vector2Int{c.x, c.y - 1});
             if (InsertBit(column[0], c.y + 1)) added(Vector2Int{c.x, c.y + 1});
             if (InsertBit(column[1], c.y)) added(Vector2Int{c.x + 1, c.y});
-            return;
+            return true;
         }
+        // Only a cell on its block's edge can be on the int limits.
+        if (c.x == Mathf::IntMin || c.x == Mathf::IntMax || c.y == Mathf::IntMin || c.y == Mathf::IntMax)
+            return false;
         const Vector2Int next[4] = {{c.x - 1, c.y}, {c.x, c.y - 1}, {c.x, c.y + 1}, {c.x + 1, c.y}};
         for (Vector2Int n : next)
             if (Insert(n)) added(n);
+        return true;
     }
     /// Starts a new fill: the blocks it touches are recorded, so that Clear empties only those.
     void Begin() {
@@ -142,10 +147,16 @@ class FoundCells {
     bool clean_ = false;
 };
 
+/// Keeps every cell reached.
+struct KeepAll {
+    bool operator()(Vector2Int) const { return true; }
+};
+
 /// Cells reached from `origin` over edge neighbours without expanding cells where `isBorder`
-/// holds, in the order of discovery; the border cells reached are included once.
-template <typename IsBorder>
-std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const char* caller) {
+/// holds, in the order of discovery; the border cells reached are included once, except those
+/// that `keep` rejects (it may reject only border cells, which are never expanded anyway).
+template <typename IsBorder, typename Keep = KeepAll>
+std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const char* caller, Keep keep = {}) {
     // The result list is the queue. Border cells are reached but never expanded, so a border
     // origin gives just itself.
     std::vector<Vector2Int> result;
@@ -158,9 +169,11 @@ std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const 
         const Vector2Int c = result[head];
         if (isBorder(c)) continue;
         // A cell on the int limits has a neighbour beyond them: rejected, not wrapped.
-        if (c.x == Mathf::IntMin || c.x == Mathf::IntMax || c.y == Mathf::IntMin || c.y == Mathf::IntMax)
-            [[unlikely]] Mathf::ThrowNotAnInt(caller);
-        set.InsertNeighbours(c, [&](Vector2Int n) { result.push_back(n); });
+        const bool inRange = set.InsertNeighbours(c, [&](Vector2Int n) {
+            if (keep(n)) result.push_back(n);
+        });
+        if (!inRange) [[unlikely]]
+            Mathf::ThrowNotAnInt(caller);
     }
     found.Done();
     return result;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -142,9 +144,15 @@ std::vector<Vector2Int> SelectPixelIsland(const Texture& tex, Vector2Int origin,
     const Vector4 originPoint =
         ColorExtension::ToColorSystemVector(tex.GetPixel(origin.x, origin.y), ColorSystem::HCL);
     // Pixels beyond the edge count as border: reads there wrap, so an unbounded fill would never end.
-    // An island and its rim hold few distinct colours, so the last few verdicts are kept by colour.
+    // An island and its rim hold few distinct colours, so the last few verdicts are kept by colour,
+    // compared bit for bit: equal bits give the same verdict, and a miss only costs a placement.
+    struct ColorBits {
+        std::uint64_t low, high;
+        bool operator==(const ColorBits&) const = default;
+    };
+    static_assert(sizeof(ColorBits) == sizeof(Color));
     struct Verdict {
-        Color color;
+        ColorBits color;
         bool isBorder;
     };
     std::array<Verdict, 4> recent{};
@@ -152,19 +160,20 @@ std::vector<Vector2Int> SelectPixelIsland(const Texture& tex, Vector2Int origin,
     auto isBorder = [&](Vector2Int p) {
         if (!Inside(tex, p)) return true;
         const Color c = tex.GetPixel(p.x, p.y);
+        const auto bits = std::bit_cast<ColorBits>(c);
         for (std::size_t i = 0; i < known; ++i)
-            if (recent[i].color == c) return recent[i].isBorder;
+            if (recent[i].color == bits) return recent[i].isBorder;
         const Vector4 point = ColorExtension::ToColorSystemVector(c, ColorSystem::HCL);
         // Written so that a NaN distance counts as border.
         const bool border = !(VectorExtension::DistanceTo(originPoint, point) <= colorDistanceThreshold);
-        recent[next] = {c, border};
+        recent[next] = {bits, border};
         next = (next + 1) % recent.size();
         known = std::min(known + 1, recent.size());
         return border;
     };
-    std::vector<Vector2Int> island = IslandFillDetail::FillIsland(origin, isBorder, "SelectPixelIsland");
-    std::erase_if(island, [&](Vector2Int p) { return !Inside(tex, p); });
-    return island;
+    // Pixels beyond the edge are border, so they can be left out as they are reached.
+    return IslandFillDetail::FillIsland(origin, isBorder, "SelectPixelIsland",
+                                        [&](Vector2Int p) { return Inside(tex, p); });
 }
 
 void SetPixelIsland(Texture& tex, Vector2Int origin, Color color, float colorDistanceThreshold) {
