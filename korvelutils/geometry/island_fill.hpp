@@ -126,23 +126,28 @@ class CellSet {
     int last_ = -1, lastX_ = 0, lastY_ = 0;
 };
 
-/// The thread's kept set while a fill uses it, or a set of the fill's own when a fill is already
-/// running on this thread (a border test that fills). The kept set is handed back empty: on a
-/// normal end by clearing the blocks the fill touched, after an error by dropping it.
-class FoundCells {
+/// A fill's working storage: the thread's kept set and queue while a fill uses them, or storage of
+/// the fill's own when a fill is already running on this thread (a border test that fills). The
+/// kept set is handed back empty: on a normal end by clearing the blocks the fill touched, after an
+/// error by dropping it.
+class FillScratch {
   public:
-    FoundCells();
-    ~FoundCells();
-    FoundCells(const FoundCells&) = delete;
-    FoundCells& operator=(const FoundCells&) = delete;
+    FillScratch();
+    ~FillScratch();
+    FillScratch(const FillScratch&) = delete;
+    FillScratch& operator=(const FillScratch&) = delete;
 
     CellSet& Set() { return *set_; }
+    /// Room for the fill's queue; its contents are left from earlier fills.
+    std::vector<Vector2Int>& Queue() { return *queue_; }
     /// Marks the fill's normal end.
     void Done();
 
   private:
-    CellSet own_;
+    CellSet ownSet_;
+    std::vector<Vector2Int> ownQueue_;
     CellSet* set_;
+    std::vector<Vector2Int>* queue_;
     bool kept_ = false;
     bool clean_ = false;
 };
@@ -157,25 +162,31 @@ struct KeepAll {
 /// that `keep` rejects (it may reject only border cells, which are never expanded anyway).
 template <typename IsBorder, typename Keep = KeepAll>
 std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const char* caller, Keep keep = {}) {
-    // The result list is the queue. Border cells are reached but never expanded, so a border
-    // origin gives just itself.
-    std::vector<Vector2Int> result;
-    result.reserve(32);  // room for a small island and its rim without regrowing
-    result.push_back(origin);
-    FoundCells found;
-    CellSet& set = found.Set();
+    // A breadth-first fill over a queue kept between fills, written through a pointer after it is
+    // grown ahead of each expansion, so adding a neighbour is one store. Border cells are reached
+    // but never expanded, so a border origin gives just itself.
+    FillScratch scratch;
+    CellSet& set = scratch.Set();
+    std::vector<Vector2Int>& queue = scratch.Queue();
+    if (queue.size() < 32) queue.resize(32);
+    queue[0] = origin;
+    std::size_t count = 1;
     set.Insert(origin);
-    for (std::size_t head = 0; head < result.size(); ++head) {
-        const Vector2Int c = result[head];
+    for (std::size_t head = 0; head < count; ++head) {
+        const Vector2Int c = queue[head];
         if (isBorder(c)) continue;
-        // A cell on the int limits has a neighbour beyond them: rejected, not wrapped.
+        if (queue.size() - count < 4) queue.resize(queue.size() * 2);
+        Vector2Int* out = queue.data() + count;
         const bool inRange = set.InsertNeighbours(c, [&](Vector2Int n) {
-            if (keep(n)) result.push_back(n);
+            if (keep(n)) *out++ = n;
         });
+        // A cell on the int limits has a neighbour beyond them: rejected, not wrapped.
         if (!inRange) [[unlikely]]
             Mathf::ThrowNotAnInt(caller);
+        count = static_cast<std::size_t>(out - queue.data());
     }
-    found.Done();
+    std::vector<Vector2Int> result(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(count));
+    scratch.Done();
     return result;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -157,10 +157,16 @@ std::vector<Vector2Int> SelectPixelIsland(const Texture& tex, Vector2Int origin,
     };
     std::array<Verdict, 4> recent{};
     std::size_t known = 0, next = 0;
+    // The size is read once: the fill's stores could otherwise make every test reload it.
+    const auto width = static_cast<unsigned>(tex.width()), height = static_cast<unsigned>(tex.height());
+    auto inside = [width, height](Vector2Int p) {
+        return static_cast<unsigned>(p.x) < width && static_cast<unsigned>(p.y) < height;
+    };
     auto isBorder = [&](Vector2Int p) {
-        if (!Inside(tex, p)) return true;
+        if (!inside(p)) return true;
         const Color c = tex.GetPixel(p.x, p.y);
-        const auto bits = std::bit_cast<ColorBits>(c);
+        ColorBits bits;
+        std::memcpy(&bits, &c, sizeof bits);  // the web build's library has no std::bit_cast
         for (std::size_t i = 0; i < known; ++i)
             if (recent[i].color == bits) return recent[i].isBorder;
         const Vector4 point = ColorExtension::ToColorSystemVector(c, ColorSystem::HCL);
@@ -172,8 +178,7 @@ std::vector<Vector2Int> SelectPixelIsland(const Texture& tex, Vector2Int origin,
         return border;
     };
     // Pixels beyond the edge are border, so they can be left out as they are reached.
-    return IslandFillDetail::FillIsland(origin, isBorder, "SelectPixelIsland",
-                                        [&](Vector2Int p) { return Inside(tex, p); });
+    return IslandFillDetail::FillIsland(origin, isBorder, "SelectPixelIsland", inside);
 }
 
 void SetPixelIsland(Texture& tex, Vector2Int origin, Color color, float colorDistanceThreshold) {

@@ -335,33 +335,38 @@ namespace KorvelUtils::IslandFillDetail {
 
 namespace {
 
-struct KeptSet {
+struct Kept {
     CellSet set;
+    std::vector<Vector2Int> queue;
     bool busy = false;
 };
-thread_local KeptSet kept;
+thread_local Kept kept;
 
-// A fill that made more blocks than this (about 130 KB of bits) gives them back when it ends.
+// A fill that made more blocks than this (about 130 KB of bits), or queued more cells (512 KB), gives
+// them back when it ends.
 constexpr std::size_t kKeptBlocks = 256;
+constexpr std::size_t kKeptCells = std::size_t{1} << 16;
 
 }  // namespace
 
-FoundCells::FoundCells() : set_(&own_) {
+FillScratch::FillScratch() : set_(&ownSet_), queue_(&ownQueue_) {
     if (kept.busy) return;
     kept.busy = kept_ = true;
     set_ = &kept.set;
+    queue_ = &kept.queue;
     set_->Begin();
 }
 
-void FoundCells::Done() {
+void FillScratch::Done() {
     if (!kept_ || set_->BlockCount() > kKeptBlocks) return;
     set_->Clear();
     clean_ = true;
 }
 
-FoundCells::~FoundCells() {
+FillScratch::~FillScratch() {
     if (!kept_) return;
     if (!clean_) kept.set = CellSet{};
+    if (kept.queue.size() > kKeptCells) kept.queue = std::vector<Vector2Int>{};
     kept.busy = false;
 }
 

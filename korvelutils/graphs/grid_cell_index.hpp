@@ -3,9 +3,9 @@
 // block's coordinates. A search over a grid meets cells next to the ones it just met, so the last
 // block used almost always holds the next cell: a lookup is one compare and one read, with no
 // hashing per cell and nothing to rehash as the search grows. Add writes the slot its Find read.
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/vector.hpp"
@@ -55,7 +55,9 @@ class NodeIndex<Vector2Int> {
     static std::uint64_t Packed(const Vector2Int& c) {
         // The coordinates' bytes as one word, whichever half each lands in: the mask is symmetric.
         static_assert(sizeof(Vector2Int) == sizeof(std::uint64_t));
-        return std::bit_cast<std::uint64_t>(c);
+        std::uint64_t word;
+        std::memcpy(&word, &c, sizeof word);  // the web build's library has no std::bit_cast
+        return word;
     }
     static std::size_t CellInBlock(const Vector2Int& c) {
         constexpr unsigned mask = (1u << kShift) - 1;

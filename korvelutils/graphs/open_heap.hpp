@@ -3,9 +3,9 @@
 // (priority, discovery position). Popping gives exactly the earliest entry of smallest priority.
 // A node whose priority drops is pushed again; its older entries stay behind and the search skips
 // them as stale once the node has been expanded.
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace KorvelUtils::GraphSearchDetail {
@@ -74,7 +74,9 @@ class OpenHeap {
 
     static Key KeyOf(float priority, int position) noexcept {
         // Adding +0 turns -0 into +0, which the float order holds equal.
-        const auto bits = std::bit_cast<std::uint32_t>(priority + 0.0f);
+        std::uint32_t bits;
+        const float canonical = priority + 0.0f;
+        std::memcpy(&bits, &canonical, sizeof bits);  // the web build's library has no std::bit_cast
         const std::uint32_t ordered = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
         return (Key{ordered} << 32) | static_cast<std::uint32_t>(position);
     }
