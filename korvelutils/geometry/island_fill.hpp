@@ -157,28 +157,43 @@ struct KeepAll {
     bool operator()(Vector2Int) const { return true; }
 };
 
+/// When a fill asks its border test about a cell: as the cell is taken from the queue (the order
+/// a caller's own test sees), or as it is found, for a pure test whose reads then overlap with the
+/// fill's own work.
+enum class BorderTest { WhenExpanded, WhenFound };
+
 /// Cells reached from `origin` over edge neighbours without expanding cells where `isBorder`
 /// holds, in the order of discovery; the border cells reached are included once, except those
 /// that `keep` rejects (it may reject only border cells, which are never expanded anyway).
-template <typename IsBorder, typename Keep = KeepAll>
+template <BorderTest kWhen = BorderTest::WhenExpanded, typename IsBorder, typename Keep = KeepAll>
 std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const char* caller, Keep keep = {}) {
     // A breadth-first fill over a queue kept between fills, written through a pointer after it is
     // grown ahead of each expansion, so adding a neighbour is one store. Border cells are reached
     // but never expanded, so a border origin gives just itself.
+    constexpr bool kWhenFound = kWhen == BorderTest::WhenFound;
     FillScratch scratch;
     CellSet& set = scratch.Set();
     std::vector<Vector2Int>& queue = scratch.Queue();
+    std::vector<char> border;  // per queued cell, when tested as found
     if (queue.size() < 32) queue.resize(32);
     queue[0] = origin;
+    if constexpr (kWhenFound) border.assign(queue.size(), isBorder(origin) ? 1 : 0);
     std::size_t count = 1;
     set.Insert(origin);
     for (std::size_t head = 0; head < count; ++head) {
         const Vector2Int c = queue[head];
-        if (isBorder(c)) continue;
+        if constexpr (kWhenFound) {
+            if (border[head] != 0) continue;
+        } else if (isBorder(c)) {
+            continue;
+        }
         if (queue.size() - count < 4) queue.resize(queue.size() * 2);
+        if constexpr (kWhenFound) border.resize(queue.size());
         Vector2Int* out = queue.data() + count;
         const bool inRange = set.InsertNeighbours(c, [&](Vector2Int n) {
-            if (keep(n)) *out++ = n;
+            if (!keep(n)) return;
+            if constexpr (kWhenFound) border[static_cast<std::size_t>(out - queue.data())] = isBorder(n) ? 1 : 0;
+            *out++ = n;
         });
         // A cell on the int limits has a neighbour beyond them: rejected, not wrapped.
         if (!inRange) [[unlikely]]

@@ -178,7 +178,9 @@ std::vector<Vector2Int> SelectPixelIsland(const Texture& tex, Vector2Int origin,
         return border;
     };
     // Pixels beyond the edge are border, so they can be left out as they are reached.
-    return IslandFillDetail::FillIsland(origin, isBorder, "SelectPixelIsland", inside);
+    // The test is pure, so it runs as each pixel is found: the reads of a pixel's neighbours overlap.
+    return IslandFillDetail::FillIsland<IslandFillDetail::BorderTest::WhenFound>(origin, isBorder,
+                                                                                 "SelectPixelIsland", inside);
 }
 
 void SetPixelIsland(Texture& tex, Vector2Int origin, Color color, float colorDistanceThreshold) {
