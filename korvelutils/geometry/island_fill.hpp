@@ -46,7 +46,7 @@ class CellSet {
     /// Starts a new fill: the blocks it touches are recorded, so that Clear empties only those.
     void Begin() {
         ++epoch_;
-        last_ = -1;
+        lastBits_ = nullptr;
     }
     /// Empties the blocks touched since Begin.
     void Clear() {
@@ -73,11 +73,11 @@ class CellSet {
     [[gnu::always_inline]] std::uint64_t& WordOf(Vector2Int c) {
         // Arithmetic shifts floor negative coordinates, so every cell has one block.
         const int bx = c.x >> 6, by = c.y >> 6;
-        if (last_ < 0 || bx != lastX_ || by != lastY_) {
-            last_ = FindOrAdd(bx, by);
+        if (lastBits_ == nullptr || bx != lastX_ || by != lastY_) {
+            lastBits_ = blocks_[static_cast<std::size_t>(FindOrAdd(bx, by))].bits.data();
             lastX_ = bx, lastY_ = by;
         }
-        return blocks_[static_cast<std::size_t>(last_)].bits[static_cast<unsigned>(c.x) & 63];
+        return lastBits_[static_cast<unsigned>(c.x) & 63];
     }
 
     [[nodiscard]] std::size_t Slot(int x, int y) const {
@@ -123,7 +123,10 @@ class CellSet {
     std::vector<std::int32_t> touched_;
     std::uint32_t epoch_ = 0;
     int shift_ = 64 - 4;  // 16 slots
-    int last_ = -1, lastX_ = 0, lastY_ = 0;
+    // The bits of the last block used (null before the first, and after Begin so that a new fill
+    // records every block it touches); a block's bits move only when FindOrAdd makes a block.
+    std::uint64_t* lastBits_ = nullptr;
+    int lastX_ = 0, lastY_ = 0;
 };
 
 /// A fill's working storage: the thread's kept set and queue while a fill uses them, or storage of
@@ -180,25 +183,33 @@ std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const 
     if constexpr (kWhenFound) border.assign(queue.size(), isBorder(origin) ? 1 : 0);
     std::size_t count = 1;
     set.Insert(origin);
+    // The queue's place and size in locals: the border test cannot move them, and the compiler
+    // need not reload them after every call to it.
+    Vector2Int* data = queue.data();
+    std::size_t room = queue.size();
     for (std::size_t head = 0; head < count; ++head) {
-        const Vector2Int c = queue[head];
+        const Vector2Int c = data[head];
         if constexpr (kWhenFound) {
             if (border[head] != 0) continue;
         } else if (isBorder(c)) {
             continue;
         }
-        if (queue.size() - count < 4) queue.resize(queue.size() * 2);
-        if constexpr (kWhenFound) border.resize(queue.size());
-        Vector2Int* out = queue.data() + count;
+        if (room - count < 4) {
+            queue.resize(room * 2);
+            if constexpr (kWhenFound) border.resize(queue.size());
+            data = queue.data();
+            room = queue.size();
+        }
+        Vector2Int* out = data + count;
         const bool inRange = set.InsertNeighbours(c, [&](Vector2Int n) {
             if (!keep(n)) return;
-            if constexpr (kWhenFound) border[static_cast<std::size_t>(out - queue.data())] = isBorder(n) ? 1 : 0;
+            if constexpr (kWhenFound) border[static_cast<std::size_t>(out - data)] = isBorder(n) ? 1 : 0;
             *out++ = n;
         });
         // A cell on the int limits has a neighbour beyond them: rejected, not wrapped.
         if (!inRange) [[unlikely]]
             Mathf::ThrowNotAnInt(caller);
-        count = static_cast<std::size_t>(out - queue.data());
+        count = static_cast<std::size_t>(out - data);
     }
     std::vector<Vector2Int> result(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(count));
     scratch.Done();
