@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/mathf.hpp"
@@ -43,6 +44,25 @@ class CellSet {
             if (Insert(n)) added(n);
         return true;
     }
+    /// As InsertNeighbours, writing each neighbour at `out` and moving `out` past it only when it
+    /// was not there yet: no branch on the set's answers, which a fill's shape makes unpredictable.
+    /// `out` must have room for four cells.
+    [[gnu::always_inline]] bool AppendNewNeighbours(Vector2Int c, Vector2Int*& out) {
+        const unsigned inX = static_cast<unsigned>(c.x) & 63, inY = static_cast<unsigned>(c.y) & 63;
+        if (inX - 1 < 62 && inY - 1 < 62) {
+            std::uint64_t* column = &WordOf(c);
+            AppendIfNew(column[-1], Vector2Int{c.x - 1, c.y}, out);
+            AppendIfNew(column[0], Vector2Int{c.x, c.y - 1}, out);
+            AppendIfNew(column[0], Vector2Int{c.x, c.y + 1}, out);
+            AppendIfNew(column[1], Vector2Int{c.x + 1, c.y}, out);
+            return true;
+        }
+        if (c.x == Mathf::IntMin || c.x == Mathf::IntMax || c.y == Mathf::IntMin || c.y == Mathf::IntMax)
+            return false;
+        const Vector2Int next[4] = {{c.x - 1, c.y}, {c.x, c.y - 1}, {c.x, c.y + 1}, {c.x + 1, c.y}};
+        for (Vector2Int n : next) AppendIfNew(WordOf(n), n, out);
+        return true;
+    }
     /// Starts a new fill: the blocks it touches are recorded, so that Clear empties only those.
     void Begin() {
         ++epoch_;
@@ -63,6 +83,13 @@ class CellSet {
         std::array<std::uint64_t, 64> bits{};
     };
 
+    [[gnu::always_inline]] static void AppendIfNew(std::uint64_t& word, Vector2Int n, Vector2Int*& out) {
+        const std::uint64_t mask = std::uint64_t{1} << (static_cast<unsigned>(n.y) & 63);
+        const std::uint64_t old = word;
+        word = old | mask;
+        *out = n;
+        out += (old & mask) == 0 ? 1 : 0;
+    }
     [[gnu::always_inline]] static bool InsertBit(std::uint64_t& word, int y) {
         const std::uint64_t mask = std::uint64_t{1} << (static_cast<unsigned>(y) & 63);
         if ((word & mask) != 0) return false;
@@ -201,11 +228,16 @@ std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const 
             room = queue.size();
         }
         Vector2Int* out = data + count;
-        const bool inRange = set.InsertNeighbours(c, [&](Vector2Int n) {
-            if (!keep(n)) return;
-            if constexpr (kWhenFound) border[static_cast<std::size_t>(out - data)] = isBorder(n) ? 1 : 0;
-            *out++ = n;
-        });
+        bool inRange;
+        if constexpr (kWhenFound || !std::is_same_v<Keep, KeepAll>) {
+            inRange = set.InsertNeighbours(c, [&](Vector2Int n) {
+                if (!keep(n)) return;
+                if constexpr (kWhenFound) border[static_cast<std::size_t>(out - data)] = isBorder(n) ? 1 : 0;
+                *out++ = n;
+            });
+        } else {
+            inRange = set.AppendNewNeighbours(c, out);
+        }
         // A cell on the int limits has a neighbour beyond them: rejected, not wrapped.
         if (!inRange) [[unlikely]]
             Mathf::ThrowNotAnInt(caller);
