@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 #include <vector>
 
 #include "engine/core/mathf.hpp"
@@ -22,34 +21,13 @@ class CellSet {
     /// Adds `c`; false when it was there already.
     [[gnu::always_inline]] bool Insert(Vector2Int c) { return InsertBit(WordOf(c), c.y); }
     /// Adds the four edge neighbours of `c` in the grid's fixed order, (-1, 0), (0, -1), (0, 1),
-    /// (1, 0), calling `added(n)` for each one that was not there yet. False, adding none, when `c`
-    /// is on the int limits: it has a neighbour beyond them.
-    template <typename Added>
-    [[gnu::always_inline]] bool InsertNeighbours(Vector2Int c, Added&& added) {
-        const unsigned inX = static_cast<unsigned>(c.x) & 63, inY = static_cast<unsigned>(c.y) & 63;
-        if (inX - 1 < 62 && inY - 1 < 62) {
-            // Away from its block's edges a cell's neighbours share its block: three words hold them.
-            std::uint64_t* column = &WordOf(c);
-            if (InsertBit(column[-1], c.y)) added(Vector2Int{c.x - 1, c.y});
-            if (InsertBit(column[0], c.y - 1)) added(Vector2Int{c.x, c.y - 1});
-            if (InsertBit(column[0], c.y + 1)) added(Vector2Int{c.x, c.y + 1});
-            if (InsertBit(column[1], c.y)) added(Vector2Int{c.x + 1, c.y});
-            return true;
-        }
-        // Only a cell on its block's edge can be on the int limits.
-        if (c.x == Mathf::IntMin || c.x == Mathf::IntMax || c.y == Mathf::IntMin || c.y == Mathf::IntMax)
-            return false;
-        const Vector2Int next[4] = {{c.x - 1, c.y}, {c.x, c.y - 1}, {c.x, c.y + 1}, {c.x + 1, c.y}};
-        for (Vector2Int n : next)
-            if (Insert(n)) added(n);
-        return true;
-    }
-    /// As InsertNeighbours, writing each neighbour at `out` and moving `out` past it only when it
-    /// was not there yet: no branch on the set's answers, which a fill's shape makes unpredictable.
-    /// `out` must have room for four cells.
+    /// (1, 0), writing each at `out` and moving `out` past it only when it was not there yet: no
+    /// branch on the set's answers, which a fill's shape makes unpredictable. `out` must have room
+    /// for four cells. False, adding none, when `c` is on the int limits: it has a neighbour beyond.
     [[gnu::always_inline]] bool AppendNewNeighbours(Vector2Int c, Vector2Int*& out) {
         const unsigned inX = static_cast<unsigned>(c.x) & 63, inY = static_cast<unsigned>(c.y) & 63;
         if (inX - 1 < 62 && inY - 1 < 62) {
+            // Away from its block's edges a cell's neighbours share its block: three words hold them.
             std::uint64_t* column = &WordOf(c);
             AppendIfNew(column[-1], Vector2Int{c.x - 1, c.y}, out);
             AppendIfNew(column[0], Vector2Int{c.x, c.y - 1}, out);
@@ -57,6 +35,7 @@ class CellSet {
             AppendIfNew(column[1], Vector2Int{c.x + 1, c.y}, out);
             return true;
         }
+        // Only a cell on its block's edge can be on the int limits.
         if (c.x == Mathf::IntMin || c.x == Mathf::IntMax || c.y == Mathf::IntMin || c.y == Mathf::IntMax)
             return false;
         const Vector2Int next[4] = {{c.x - 1, c.y}, {c.x, c.y - 1}, {c.x, c.y + 1}, {c.x + 1, c.y}};
@@ -182,32 +161,18 @@ class FillScratch {
     bool clean_ = false;
 };
 
-/// Keeps every cell reached.
-struct KeepAll {
-    bool operator()(Vector2Int) const { return true; }
-};
-
-/// When a fill asks its border test about a cell: as the cell is taken from the queue (the order
-/// a caller's own test sees), or as it is found, for a pure test whose reads then overlap with the
-/// fill's own work.
-enum class BorderTest { WhenExpanded, WhenFound };
-
 /// Cells reached from `origin` over edge neighbours without expanding cells where `isBorder`
-/// holds, in the order of discovery; the border cells reached are included once, except those
-/// that `keep` rejects (it may reject only border cells, which are never expanded anyway).
-template <BorderTest kWhen = BorderTest::WhenExpanded, typename IsBorder, typename Keep = KeepAll>
-std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const char* caller, Keep keep = {}) {
-    // A breadth-first fill over a queue kept between fills, written through a pointer after it is
-    // grown ahead of each expansion, so adding a neighbour is one store. Border cells are reached
-    // but never expanded, so a border origin gives just itself.
-    constexpr bool kWhenFound = kWhen == BorderTest::WhenFound;
+/// holds, in the order of discovery; the border cells reached are included once.
+template <typename IsBorder>
+std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const char* caller) {
+    // A breadth-first fill over a queue kept between fills, grown ahead of each expansion and
+    // written through a pointer. Border cells are reached but never expanded, so a border origin
+    // gives just itself.
     FillScratch scratch;
     CellSet& set = scratch.Set();
     std::vector<Vector2Int>& queue = scratch.Queue();
-    std::vector<char> border;  // per queued cell, when tested as found
     if (queue.size() < 32) queue.resize(32);
     queue[0] = origin;
-    if constexpr (kWhenFound) border.assign(queue.size(), isBorder(origin) ? 1 : 0);
     std::size_t count = 1;
     set.Insert(origin);
     // The queue's place and size in locals: the border test cannot move them, and the compiler
@@ -216,30 +181,15 @@ std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const 
     std::size_t room = queue.size();
     for (std::size_t head = 0; head < count; ++head) {
         const Vector2Int c = data[head];
-        if constexpr (kWhenFound) {
-            if (border[head] != 0) continue;
-        } else if (isBorder(c)) {
-            continue;
-        }
+        if (isBorder(c)) continue;
         if (room - count < 4) {
             queue.resize(room * 2);
-            if constexpr (kWhenFound) border.resize(queue.size());
             data = queue.data();
             room = queue.size();
         }
         Vector2Int* out = data + count;
-        bool inRange;
-        if constexpr (kWhenFound || !std::is_same_v<Keep, KeepAll>) {
-            inRange = set.InsertNeighbours(c, [&](Vector2Int n) {
-                if (!keep(n)) return;
-                if constexpr (kWhenFound) border[static_cast<std::size_t>(out - data)] = isBorder(n) ? 1 : 0;
-                *out++ = n;
-            });
-        } else {
-            inRange = set.AppendNewNeighbours(c, out);
-        }
         // A cell on the int limits has a neighbour beyond them: rejected, not wrapped.
-        if (!inRange) [[unlikely]]
+        if (!set.AppendNewNeighbours(c, out)) [[unlikely]]
             Mathf::ThrowNotAnInt(caller);
         count = static_cast<std::size_t>(out - data);
     }

@@ -177,10 +177,10 @@ std::vector<Vector2Int> SelectPixelIsland(const Texture& tex, Vector2Int origin,
         known = std::min(known + 1, recent.size());
         return border;
     };
-    // Pixels beyond the edge are border, so they can be left out as they are reached.
-    // The test is pure, so it runs as each pixel is found: the reads of a pixel's neighbours overlap.
-    return IslandFillDetail::FillIsland<IslandFillDetail::BorderTest::WhenFound>(origin, isBorder,
-                                                                                 "SelectPixelIsland", inside);
+    // The fill reaches the pixels just beyond the edge as border; they are not the texture's.
+    std::vector<Vector2Int> island = IslandFillDetail::FillIsland(origin, isBorder, "SelectPixelIsland");
+    std::erase_if(island, [&](Vector2Int p) { return !inside(p); });
+    return island;
 }
 
 void SetPixelIsland(Texture& tex, Vector2Int origin, Color color, float colorDistanceThreshold) {
