@@ -1,7 +1,9 @@
 // Graph searches on an N x N 4-connected grid with random positive step costs, corner to corner,
 // next to Boost.Graph doing the same work (header-only, from the system include path). Compare the
-// ratios within one run: our searches take grid cells as nodes and a neighbour function, Boost an
-// adjacency list built beforehand.
+// ratios within one run. Both sides read the same neighbour lists, built once before timing: our
+// searches take grid cells as nodes and a links function that returns a cell's prebuilt list, Boost
+// an adjacency list made from the same lists. Working the neighbours out per call would time the
+// benchmark's own cell arithmetic on our side only.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -29,15 +31,18 @@ struct CellNeighbours {
     [[nodiscard]] const Vector2Int* end() const { return cells.data() + count; }
 };
 
-/// A square grid whose cells cost 1 to 2 to enter, at random.
+/// A square grid whose cells cost 1 to 2 to enter, at random, with every cell's neighbour list.
 struct Grid {
     int size;
     std::vector<float> enterCost;
+    std::vector<CellNeighbours> links;
 
-    explicit Grid(int n) : size(n), enterCost(static_cast<std::size_t>(n) * n) {
+    explicit Grid(int n) : size(n), enterCost(static_cast<std::size_t>(n) * n), links(enterCost.size()) {
         std::mt19937 rng(42);
         std::uniform_real_distribution<float> cost(1.0f, 2.0f);
         for (float& c : enterCost) c = cost(rng);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) links[static_cast<std::size_t>(Index({x, y}))] = Neighbours({x, y});
     }
     [[nodiscard]] int Index(Vector2Int c) const { return c.y * size + c.x; }
     [[nodiscard]] bool Inside(Vector2Int c) const { return c.x >= 0 && c.y >= 0 && c.x < size && c.y < size; }
@@ -49,6 +54,7 @@ struct Grid {
         }
         return out;
     }
+    [[nodiscard]] const CellNeighbours& Links(Vector2Int c) const { return links[static_cast<std::size_t>(Index(c))]; }
     [[nodiscard]] float Cost(Vector2Int, Vector2Int to) const { return enterCost[Index(to)]; }
 };
 
@@ -72,7 +78,7 @@ const BoostGraph& BoostGridOf(int n) {
     auto g = std::make_unique<BoostGraph>(static_cast<std::size_t>(n) * n);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
-            for (Vector2Int m : grid.Neighbours({x, y}))
+            for (Vector2Int m : grid.Links({x, y}))
                 boost::add_edge(grid.Index({x, y}), grid.Index(m), grid.Cost({x, y}, m), *g);
     graphs.emplace_back(n, std::move(g));
     return *graphs.back().second;
@@ -111,9 +117,9 @@ Route Across(int n) { return {{0, n / 2}, {n - 1, n / 2}}; }
 template <typename Search>
 void CountExpanded(benchmark::State& state, const Grid& grid, Search&& search) {
     int expanded = 0;
-    auto counted = [&](Vector2Int c) {
+    auto counted = [&](Vector2Int c) -> const CellNeighbours& {
         ++expanded;
-        return grid.Neighbours(c);
+        return grid.Links(c);
     };
     (void)search(counted);
     state.counters["expanded"] = expanded;
@@ -123,7 +129,7 @@ void CountExpanded(benchmark::State& state, const Grid& grid, Search&& search) {
 template <typename Search>
 void RunSearch(benchmark::State& state, const Grid& grid, Search&& search) {
     CountExpanded(state, grid, search);
-    auto links = [&](Vector2Int c) { return grid.Neighbours(c); };
+    auto links = [&](Vector2Int c) -> const CellNeighbours& { return grid.Links(c); };
     for (auto _ : state) {
         auto path = search(links);
         if (!path) throw std::logic_error("no path");

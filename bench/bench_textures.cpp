@@ -62,20 +62,20 @@ constexpr float kThreshold = 0.05f;
 void BM_TextureColorIslands(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     auto tex = Tiles(size, 16);
-    const std::vector<Color> pixels = tex->GetPixels();
     std::int64_t islands = 0;
     for (auto _ : state) {
-        std::vector<std::uint8_t> seen(pixels.size(), 0);
+        std::vector<std::uint8_t> seen(static_cast<std::size_t>(size) * size, 0);
         islands = 0;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 const std::size_t start = static_cast<std::size_t>(y) * size + x;
                 if (seen[start]) continue;
-                // The selection ends with the rim of differing pixels; only the same colour is inside.
-                for (Vector2Int c : TextureExtension::SelectPixelIsland(*tex, {x, y}, kThreshold)) {
-                    const std::size_t i = static_cast<std::size_t>(c.y) * size + c.x;
-                    if (pixels[i] == pixels[start]) seen[i] = 1;
-                }
+                // The selection ends with the rim of differing pixels; only the same colour is
+                // inside. Its colours are read from the texture, like the baseline reads its one
+                // pixel buffer: a second copy of the picture would time the caller's cache misses.
+                const Color own = tex->GetPixel(x, y);
+                for (Vector2Int c : TextureExtension::SelectPixelIsland(*tex, {x, y}, kThreshold))
+                    if (tex->GetPixel(c.x, c.y) == own) seen[static_cast<std::size_t>(c.y) * size + c.x] = 1;
                 ++islands;
             }
         benchmark::DoNotOptimize(islands);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "korvelutils/geometry/color_extension.hpp"
+#include "korvelutils/geometry/island_fill.hpp"
 #include "korvelutils/geometry/rect_extension.hpp"
 #include "korvelutils/geometry/vector2_int_utils.hpp"
 #include "korvelutils/geometry/vector_extension.hpp"
@@ -142,28 +144,42 @@ std::vector<Vector2Int> SelectPixelIsland(const Texture& tex, Vector2Int origin,
     const Vector4 originPoint =
         ColorExtension::ToColorSystemVector(tex.GetPixel(origin.x, origin.y), ColorSystem::HCL);
     // Pixels beyond the edge count as border: reads there wrap, so an unbounded fill would never end.
-    // An island and its rim hold few distinct colours, so the last few verdicts are kept by colour.
+    // An island and its rim hold few distinct colours, so the last few verdicts are kept by colour,
+    // compared bit for bit: equal bits give the same verdict, and a miss only costs a placement.
+    struct ColorBits {
+        std::uint64_t low, high;
+        bool operator==(const ColorBits&) const = default;
+    };
+    static_assert(sizeof(ColorBits) == sizeof(Color));
     struct Verdict {
-        Color color;
+        ColorBits color;
         bool isBorder;
     };
     std::array<Verdict, 4> recent{};
     std::size_t known = 0, next = 0;
-    const std::function<bool(Vector2Int)> isBorder = [&](Vector2Int p) {
-        if (!Inside(tex, p)) return true;
+    // The size is read once: the fill's stores could otherwise make every test reload it.
+    const auto width = static_cast<unsigned>(tex.width()), height = static_cast<unsigned>(tex.height());
+    auto inside = [width, height](Vector2Int p) {
+        return static_cast<unsigned>(p.x) < width && static_cast<unsigned>(p.y) < height;
+    };
+    auto isBorder = [&](Vector2Int p) {
+        if (!inside(p)) return true;
         const Color c = tex.GetPixel(p.x, p.y);
+        ColorBits bits;
+        std::memcpy(&bits, &c, sizeof bits);  // the web build's library has no std::bit_cast
         for (std::size_t i = 0; i < known; ++i)
-            if (recent[i].color == c) return recent[i].isBorder;
+            if (recent[i].color == bits) return recent[i].isBorder;
         const Vector4 point = ColorExtension::ToColorSystemVector(c, ColorSystem::HCL);
         // Written so that a NaN distance counts as border.
         const bool border = !(VectorExtension::DistanceTo(originPoint, point) <= colorDistanceThreshold);
-        recent[next] = {c, border};
+        recent[next] = {bits, border};
         next = (next + 1) % recent.size();
         known = std::min(known + 1, recent.size());
         return border;
     };
-    std::vector<Vector2Int> island = Vector2IntUtils::GetPointIsland(origin, isBorder);
-    std::erase_if(island, [&](Vector2Int p) { return !Inside(tex, p); });
+    // The fill reaches the pixels just beyond the edge as border; they are not the texture's.
+    std::vector<Vector2Int> island = IslandFillDetail::FillIsland(origin, isBorder, "SelectPixelIsland");
+    std::erase_if(island, [&](Vector2Int p) { return !inside(p); });
     return island;
 }
 

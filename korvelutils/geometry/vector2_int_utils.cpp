@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "engine/core/mathf.hpp"
+#include "korvelutils/geometry/island_fill.hpp"
 #include "korvelutils/geometry/vector_extension.hpp"
 
 namespace KorvelUtils::Vector2IntUtils {
@@ -37,70 +38,6 @@ class CellAppender {
   private:
     Cells& target_;
     std::unordered_set<Vector2Int> seen_;
-};
-
-/// A set of cells kept as 64 x 64 bitmaps, found by hash on the block's coordinates. A fill meets
-/// its cells next to each other, so the block of the last cell almost always holds the next one and
-/// a test is a few bit operations.
-class CellSet {
-  public:
-    // Plain vectors: the web build's standard library has no polymorphic allocators.
-    CellSet() : slots_(16, -1) { blocks_.reserve(4); }
-
-    /// Adds `c`; false when it was there already.
-    [[gnu::always_inline]] bool Insert(Vector2Int c) {
-        // Arithmetic shifts floor negative coordinates, so every cell has one block.
-        const int bx = c.x >> 6, by = c.y >> 6;
-        if (last_ < 0 || bx != lastX_ || by != lastY_) {
-            last_ = FindOrAdd(bx, by);
-            lastX_ = bx, lastY_ = by;
-        }
-        const unsigned bit = (static_cast<unsigned>(c.x & 63) << 6) | static_cast<unsigned>(c.y & 63);
-        std::uint64_t& word = blocks_[static_cast<std::size_t>(last_)].bits[bit >> 6];
-        const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
-        if ((word & mask) != 0) return false;
-        word |= mask;
-        return true;
-    }
-
-  private:
-    struct Block {
-        int x, y;
-        std::array<std::uint64_t, 64> bits{};
-    };
-
-    [[nodiscard]] std::size_t Slot(int x, int y) const {
-        const std::uint64_t key =
-            (std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | static_cast<std::uint32_t>(y);
-        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ULL) >> shift_);
-    }
-    [[gnu::noinline]] int FindOrAdd(int x, int y) {
-        for (std::size_t i = Slot(x, y);; i = (i + 1) & (slots_.size() - 1)) {
-            const std::int32_t b = slots_[i];
-            if (b < 0) {
-                slots_[i] = static_cast<std::int32_t>(blocks_.size());
-                blocks_.push_back({x, y});
-                if (2 * blocks_.size() > slots_.size()) Grow();
-                return static_cast<int>(blocks_.size() - 1);
-            }
-            const Block& block = blocks_[static_cast<std::size_t>(b)];
-            if (block.x == x && block.y == y) return b;
-        }
-    }
-    void Grow() {
-        slots_.assign(slots_.size() * 2, -1);
-        --shift_;
-        for (std::size_t b = 0; b < blocks_.size(); ++b) {
-            std::size_t i = Slot(blocks_[b].x, blocks_[b].y);
-            while (slots_[i] >= 0) i = (i + 1) & (slots_.size() - 1);
-            slots_[i] = static_cast<std::int32_t>(b);
-        }
-    }
-
-    std::vector<Block> blocks_;
-    std::vector<std::int32_t> slots_;
-    int shift_ = 64 - 4;  // 16 slots
-    int last_ = -1, lastX_ = 0, lastY_ = 0;
 };
 
 Cells AppendedWithoutRepeats(Cells target, const Cells& other) {
@@ -383,30 +320,54 @@ std::vector<Vector2Int> RasterizeCircumferencePartialOctant(int radius, int octa
 
 std::vector<Vector2Int> GetPointIsland(Vector2Int origin, const std::vector<Vector2Int>& border) {
     std::unordered_set<Vector2Int> borderCells(border.begin(), border.end());
-    return GetPointIsland(origin, [&](Vector2Int c) { return borderCells.contains(c); });
+    auto isBorder = [&](Vector2Int c) { return borderCells.contains(c); };
+    return IslandFillDetail::FillIsland(origin, isBorder, "GetPointIsland");
 }
 
 std::vector<Vector2Int> GetPointIsland(Vector2Int origin, const std::function<bool(Vector2Int)>& isBorder) {
     if (!isBorder) throw std::invalid_argument("GetPointIsland: the border predicate is missing");
-    // A breadth-first fill: the result list is the queue. Border cells are reached but never
-    // expanded, so a border origin gives just itself.
-    Cells result;
-    result.reserve(32);  // room for a small island and its rim without regrowing
-    result.push_back(origin);
-    CellSet found;
-    found.Insert(origin);
-    for (std::size_t head = 0; head < result.size(); ++head) {
-        const Vector2Int c = result[head];
-        if (isBorder(c)) continue;
-        // A cell on the int limits has a neighbour beyond them: rejected, not wrapped.
-        if (c.x == Mathf::IntMin || c.x == Mathf::IntMax || c.y == Mathf::IntMin || c.y == Mathf::IntMax)
-            Mathf::ThrowNotAnInt("GetPointIsland");
-        // Edge neighbours in the grid's fixed order: (-1, 0), (0, -1), (0, 1), (1, 0).
-        const Vector2Int next[4] = {{c.x - 1, c.y}, {c.x, c.y - 1}, {c.x, c.y + 1}, {c.x + 1, c.y}};
-        for (Vector2Int n : next)
-            if (found.Insert(n)) result.push_back(n);
-    }
-    return result;
+    return IslandFillDetail::FillIsland(origin, isBorder, "GetPointIsland");
 }
 
 }  // namespace KorvelUtils::Vector2IntUtils
+
+namespace KorvelUtils::IslandFillDetail {
+
+namespace {
+
+struct Kept {
+    CellSet set;
+    std::vector<Vector2Int> queue;
+    bool busy = false;
+};
+thread_local Kept kept;
+
+// A fill that made more blocks than this (about 130 KB of bits), or queued more cells (512 KB), gives
+// them back when it ends.
+constexpr std::size_t kKeptBlocks = 256;
+constexpr std::size_t kKeptCells = std::size_t{1} << 16;
+
+}  // namespace
+
+FillScratch::FillScratch() : set_(&ownSet_), queue_(&ownQueue_) {
+    if (kept.busy) return;
+    kept.busy = kept_ = true;
+    set_ = &kept.set;
+    queue_ = &kept.queue;
+    set_->Begin();
+}
+
+void FillScratch::Done() {
+    if (!kept_ || set_->BlockCount() > kKeptBlocks) return;
+    set_->Clear();
+    clean_ = true;
+}
+
+FillScratch::~FillScratch() {
+    if (!kept_) return;
+    if (!clean_) kept.set = CellSet{};
+    if (kept.queue.size() > kKeptCells) kept.queue = std::vector<Vector2Int>{};
+    kept.busy = false;
+}
+
+}  // namespace KorvelUtils::IslandFillDetail

@@ -104,7 +104,7 @@ int BreadthFirst(Links& links, Expand&& expand, const T& start, Goal&& goal, Sea
             if (hit.position >= 0) return;
             tree.nodes.push_back(m);
             tree.parents.push_back(static_cast<int>(head));
-            index.Add(hit.hash);
+            index.Add(hit);
         });
     }
     return -1;
@@ -165,23 +165,23 @@ int CostOrdered(Links& links, Costs& costs, Heuristic& heuristics, const T& star
     index.AddLast();
     LinkBuffer<T> buffer;
     while (!open.Empty()) {
-        OpenHeap::Entry chosen = open.Pop();
-        auto pos = static_cast<std::size_t>(chosen.position);
+        const int chosen = open.Pop();
+        auto pos = static_cast<std::size_t>(chosen);
         if (expanded[pos]) continue;  // an older entry of a node whose cost dropped
         expanded[pos] = 1;
-        if (goal(tree.nodes[pos])) return chosen.position;
+        if (goal(tree.nodes[pos])) return chosen;
         T current = tree.nodes[pos];
         ForEachLinkLookup(links, current, index, buffer, [&](const T& m, NodeLookup hit) {
             float candidate = StepCost(costs, current, m) + tree.costs[pos];
             if (hit.position < 0) {
-                discover(m, chosen.position, candidate);
-                index.Add(hit.hash);
+                discover(m, chosen, candidate);
+                index.Add(hit);
                 return;
             }
             auto q = static_cast<std::size_t>(hit.position);
             if (tree.costs[q] > candidate) {
                 tree.costs[q] = candidate;
-                tree.parents[q] = chosen.position;
+                tree.parents[q] = chosen;
                 if (!expanded[q]) {
                     float pr = priority(q);
                     if (pr < kMaxPriority) open.Push(pr, hit.position);
@@ -216,7 +216,7 @@ bool HopBounded(Links& links, Expand&& expand, const T& start, int maxHops, Stop
             ForEachLinkLookup(links, current, index, buffer, [&](const T& m, NodeLookup hit) {
                 if (stopped || hit.position >= 0) return;
                 result.push_back(m);
-                index.Add(hit.hash);
+                index.Add(hit);
                 stopped = stop(m);
             });
             if (stopped) return true;
@@ -252,7 +252,7 @@ bool CostBounded(Links& links, Costs& costs, Expand&& expand, const T& start, fl
             }
             nodes.push_back(m);
             accrued.push_back(candidate);
-            index.Add(hit.hash);
+            index.Add(hit);
             stopped = stop(m);
         });
         if (stopped) return true;
@@ -279,7 +279,7 @@ T LocalExtreme(Links& links, Values& values, const T& fromNode, float initialBes
         ForEachLinkLookup(links, n, index, buffer, [&](const T& m, NodeLookup hit) {
             if (hit.position >= 0) return;
             visited.push_back(m);
-            index.Add(hit.hash);
+            index.Add(hit);
         });
         best = std::move(n);
         bestValue = v;

@@ -2,9 +2,10 @@
 // NodeIndex for grid cells: a search's positions kept in 64 x 64 blocks, found by hash on the
 // block's coordinates. A search over a grid meets cells next to the ones it just met, so the last
 // block used almost always holds the next cell: a lookup is one compare and one read, with no
-// hashing per cell and nothing to rehash as the search grows.
+// hashing per cell and nothing to rehash as the search grows. Add writes the slot its Find read.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/vector.hpp"
@@ -22,37 +23,62 @@ class NodeIndex<Vector2Int> {
     explicit NodeIndex(const std::vector<Vector2Int>& nodes) : nodes_(nodes) {}
 
     [[nodiscard]] NodeLookup Find(const Vector2Int& cell) const {
-        const std::int64_t block = BlockOf(cell, false);
-        return {block < 0 ? -1 : positions_[static_cast<std::size_t>(block) + CellInBlock(cell)], 0};
+        std::int32_t* block = BlockOf(cell);
+        if (block == nullptr) return {-1};
+        std::int32_t* slot = block + CellInBlock(cell);
+        return {*slot, 0, slot};
     }
     [[nodiscard]] NodeLookup Find(const Vector2Int& cell, std::uint32_t) const { return Find(cell); }
     [[nodiscard]] std::uint32_t Prefetch(const Vector2Int&) const { return 0; }
-    /// The node just appended at the back of the list.
-    void Add(std::uint32_t) {
-        const Vector2Int& cell = nodes_.back();
-        positions_[static_cast<std::size_t>(BlockOf(cell, true)) + CellInBlock(cell)] =
-            static_cast<std::int32_t>(nodes_.size() - 1);
+    /// The node just appended at the back of the list; `lookup` is its Find's, made after the last
+    /// Add, so its slot is still in place.
+    void Add(const NodeLookup& lookup) {
+        if (lookup.slot == nullptr) return AddLast();
+        *lookup.slot = static_cast<std::int32_t>(nodes_.size() - 1);
     }
-    void AddLast() { Add(0); }
+    /// The node just appended, when no Find was made for it; makes its block when there is none.
+    void AddLast() {
+        const Vector2Int& cell = nodes_.back();
+        const std::int64_t offset = FindBlock(cell.x >> kShift, cell.y >> kShift, true);
+        // Making a block may move the others, so the remembered one is this.
+        lastCell_ = Packed(cell);
+        lastBlock_ = positions_.data() + offset;
+        lastBlock_[CellInBlock(cell)] = static_cast<std::int32_t>(nodes_.size() - 1);
+    }
 
   private:
     static constexpr int kShift = 6;  // 64 x 64 cells per block
     static constexpr std::size_t kBlockCells = std::size_t{1} << (2 * kShift);
+    // Both coordinates side by side; two cells share a block when they agree outside these bits.
+    static constexpr std::uint64_t kBlockBits = ~((std::uint64_t{63} << 32) | 63);
 
+    static std::uint64_t Packed(const Vector2Int& c) {
+        // The coordinates' bytes as one word, whichever half each lands in: the mask is symmetric.
+        static_assert(sizeof(Vector2Int) == sizeof(std::uint64_t));
+        std::uint64_t word;
+        std::memcpy(&word, &c, sizeof word);  // the web build's library has no std::bit_cast
+        return word;
+    }
     static std::size_t CellInBlock(const Vector2Int& c) {
         constexpr unsigned mask = (1u << kShift) - 1;
         return (static_cast<std::size_t>(static_cast<unsigned>(c.x) & mask) << kShift) |
                (static_cast<unsigned>(c.y) & mask);
     }
 
-    /// The offset of the cell's block in `positions_`, made when `create`; -1 when absent.
-    std::int64_t BlockOf(const Vector2Int& c, bool create) const {
+    /// The first slot of the cell's block, or null when the block is not made yet. Kept inline: a
+    /// search calls it for every link, and it nearly always hits the last block.
+    [[gnu::always_inline]] std::int32_t* BlockOf(const Vector2Int& c) const {
+        if (((Packed(c) ^ lastCell_) & kBlockBits) == 0) return lastBlock_;
+        return OtherBlock(c);
+    }
+
+    [[gnu::noinline]] std::int32_t* OtherBlock(const Vector2Int& c) const {
         // Arithmetic shifts floor negative coordinates, so every cell has one block.
-        const int bx = c.x >> kShift, by = c.y >> kShift;
-        if (lastOffset_ >= 0 && bx == lastX_ && by == lastY_) return lastOffset_;
-        const std::int64_t offset = FindBlock(bx, by, create);
-        if (offset >= 0) lastX_ = bx, lastY_ = by, lastOffset_ = offset;
-        return offset;
+        const std::int64_t offset = FindBlock(c.x >> kShift, c.y >> kShift, false);
+        if (offset < 0) return nullptr;
+        lastCell_ = Packed(c);
+        lastBlock_ = positions_.data() + offset;
+        return lastBlock_;
     }
 
     std::int64_t FindBlock(int bx, int by, bool create) const {
@@ -92,12 +118,13 @@ class NodeIndex<Vector2Int> {
         int x, y;
     };
     const std::vector<Vector2Int>& nodes_;
-    // Blocks are made only by Add; Find remembers the last block it used.
+    // Blocks are made only by AddLast; Find remembers the last block it used, by a cell in it (a
+    // null block until the first is made: every cell then misses, as it should).
     mutable std::vector<Key> keys_;
     mutable std::vector<std::int32_t> slots_ = std::vector<std::int32_t>(16, -1);
     mutable std::vector<std::int32_t> positions_;
-    mutable int lastX_ = 0, lastY_ = 0;
-    mutable std::int64_t lastOffset_ = -1;
+    mutable std::uint64_t lastCell_ = 0;
+    mutable std::int32_t* lastBlock_ = nullptr;
 };
 
 }  // namespace KorvelUtils

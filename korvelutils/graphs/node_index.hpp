@@ -17,10 +17,12 @@ concept HashableNode = requires(const T& t) {
     { std::hash<T>{}(t) } -> std::convertible_to<std::size_t>;
 };
 
-/// Result of a lookup: the node's position (-1 when it is not there) and the hash to pass to Add.
+/// Result of a lookup, to pass to Add when the node is appended: the node's position (-1 when it is
+/// not there), its hash, and for indexes that keep positions in place, the slot that was read.
 struct NodeLookup {
     int position;
-    std::uint32_t hash;
+    std::uint32_t hash = 0;
+    std::int32_t* slot = nullptr;
 };
 
 /// Scan fallback: the position of the first equal node, found by walking the list.
@@ -40,8 +42,8 @@ class NodeIndex {
     [[nodiscard]] NodeLookup Find(const T& node, std::uint32_t) const { return Find(node); }
     /// Nothing to prepare for a scan.
     [[nodiscard]] std::uint32_t Prefetch(const T&) const { return 0; }
-    /// The node just appended at the back of the list; `hash` comes from its Find.
-    void Add(std::uint32_t) {}
+    /// The node just appended at the back of the list; `lookup` is its Find's.
+    void Add(const NodeLookup&) {}
     /// The node just appended, when no Find was made for it (the start node).
     void AddLast() {}
 
@@ -67,12 +69,8 @@ class NodeIndex<T> {
             if (s.hash == h && nodes_[static_cast<std::size_t>(s.position)] == node) return {s.position, h};
         }
     }
-    void Add(std::uint32_t hash) {
-        if ((count_ + 1) * 4 > slots_.size() * 3) Grow();
-        Place({hash, static_cast<std::int32_t>(nodes_.size() - 1)});
-        ++count_;
-    }
-    void AddLast() { Add(Hash(nodes_.back())); }
+    void Add(const NodeLookup& lookup) { AddHashed(lookup.hash); }
+    void AddLast() { AddHashed(Hash(nodes_.back())); }
     /// Starts loading the slot where `node` would be, so that several lookups overlap their cache
     /// misses; returns the node's hash for Find.
     [[nodiscard]] std::uint32_t Prefetch(const T& node) const {
@@ -97,6 +95,11 @@ class NodeIndex<T> {
         return static_cast<std::uint32_t>(h >> 32);
     }
     [[nodiscard]] std::size_t Mask() const { return slots_.size() - 1; }
+    void AddHashed(std::uint32_t hash) {
+        if ((count_ + 1) * 4 > slots_.size() * 3) Grow();
+        Place({hash, static_cast<std::int32_t>(nodes_.size() - 1)});
+        ++count_;
+    }
     void Place(Slot slot) {
         std::size_t i = slot.hash & Mask();
         while (slots_[i].position >= 0) i = (i + 1) & Mask();

@@ -4,66 +4,84 @@
 // A node whose priority drops is pushed again; its older entries stay behind and the search skips
 // them as stale once the node has been expanded.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace KorvelUtils::GraphSearchDetail {
 
 class OpenHeap {
   public:
-    struct Entry {
-        float priority;
-        int position;
-    };
+    [[nodiscard]] bool Empty() const noexcept { return keys_.empty(); }
 
-    [[nodiscard]] bool Empty() const noexcept { return entries_.empty(); }
-
+    /// `priority` must not be NaN; `position` is at least 0.
     void Push(float priority, int position) {
-        entries_.push_back({priority, position});
-        std::size_t i = entries_.size() - 1;
-        const Entry e = entries_[i];
+        const Key key = KeyOf(priority, position);
+        keys_.push_back(key);
+        std::size_t i = keys_.size() - 1;
         while (i > 0) {
             const std::size_t parent = (i - 1) / kArity;
-            if (!Before(e, entries_[parent])) break;
-            entries_[i] = entries_[parent];
+            if (keys_[parent] <= key) break;
+            keys_[i] = keys_[parent];
             i = parent;
         }
-        entries_[i] = e;
+        keys_[i] = key;
     }
 
-    /// Removes and returns the smallest entry; the heap must not be empty.
-    Entry Pop() {
-        const Entry top = entries_.front();
-        const Entry last = entries_.back();
-        entries_.pop_back();
-        const std::size_t n = entries_.size();
-        if (n == 0) return top;
-        std::size_t i = 0;
-        for (;;) {
-            const std::size_t first = kArity * i + 1;
-            if (first >= n) break;
-            // The smallest of up to four children.
-            std::size_t child = first;
-            const std::size_t end = first + kArity < n ? first + kArity : n;
-            for (std::size_t c = first + 1; c < end; ++c)
-                if (Before(entries_[c], entries_[child])) child = c;
-            if (!Before(entries_[child], last)) break;
-            entries_[i] = entries_[child];
-            i = child;
+    /// Removes the smallest entry and returns its position; the heap must not be empty.
+    int Pop() {
+        const Key top = keys_.front();
+        const Key last = keys_.back();
+        keys_.pop_back();
+        const std::size_t n = keys_.size();
+        if (n != 0) {
+            std::size_t i = 0;
+            for (;;) {
+                const std::size_t first = kArity * i + 1;
+                if (first >= n) break;
+                std::size_t child;
+                Key smallest;
+                if (first + kArity <= n) {
+                    // All four children: the smallest by pairs, in selects rather than branches,
+                    // which a heap's random order would mispredict.
+                    const Key* k = keys_.data() + first;
+                    const std::size_t a = k[1] < k[0] ? 1 : 0, b = k[3] < k[2] ? 3 : 2;
+                    const std::size_t m = k[b] < k[a] ? b : a;
+                    child = first + m;
+                    smallest = k[m];
+                } else {
+                    child = first;
+                    smallest = keys_[first];
+                    for (std::size_t c = first + 1; c < n; ++c)
+                        if (keys_[c] < smallest) smallest = keys_[c], child = c;
+                }
+                if (last <= smallest) break;
+                keys_[i] = smallest;
+                i = child;
+            }
+            keys_[i] = last;
         }
-        entries_[i] = last;
-        return top;
+        return static_cast<int>(static_cast<std::uint32_t>(top));
     }
 
   private:
+    // One integer per entry: the priority's bits mapped so that integer order is float order, above
+    // the position, so that one compare settles a tie by discovery order.
+    using Key = std::uint64_t;
+
     // Four children per entry: a shallower heap, and the children share a cache line.
     static constexpr std::size_t kArity = 4;
 
-    // Priorities in the heap are never NaN (such entries are not pushed), so this order is total.
-    static bool Before(const Entry& a, const Entry& b) noexcept {
-        return a.priority < b.priority || (a.priority == b.priority && a.position < b.position);
+    static Key KeyOf(float priority, int position) noexcept {
+        // Adding +0 turns -0 into +0, which the float order holds equal.
+        std::uint32_t bits;
+        const float canonical = priority + 0.0f;
+        std::memcpy(&bits, &canonical, sizeof bits);  // the web build's library has no std::bit_cast
+        const std::uint32_t ordered = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+        return (Key{ordered} << 32) | static_cast<std::uint32_t>(position);
     }
 
-    std::vector<Entry> entries_;
+    std::vector<Key> keys_;
 };
 
 }  // namespace KorvelUtils::GraphSearchDetail

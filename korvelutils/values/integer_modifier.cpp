@@ -4,8 +4,12 @@ namespace KorvelUtils {
 
 bool IntegerModifier::IsConfigured() const {
     if (type != Type::Calculator) return true;
-    IntOperator::Context context{{"x", [] { return 0; }}};
-    return IntOperator::IsParseable(formula, &context);
+    if (checkedFormula != formula) {
+        IntOperator::Context context{{"x", [] { return 0; }}};
+        checkedFormulaParses = IntOperator::IsParseable(formula, &context);
+        checkedFormula = formula;
+    }
+    return checkedFormulaParses;
 }
 
 int IntegerModifier::Modify(int value) {

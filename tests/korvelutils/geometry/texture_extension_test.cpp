@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -204,6 +205,32 @@ TEST(TextureIslands, SelectionStaysInsideTheTexture) {
 
     EXPECT_THROW((void)SelectPixelIsland(*column, {4, 0}, 0.1f), std::out_of_range);
     EXPECT_THROW((void)SelectPixelIsland(*column, {0, -1}, 0.1f), std::out_of_range);
+}
+
+// A texture of random 3 x 3 patches in three colours, larger than the fill's 64 x 64 blocks: the
+// selection is the breadth-first order over edge neighbours, with pixels beyond the edge left out.
+TEST(TextureIslands, SelectionKeepsBreadthFirstOrderOnALargeTexture) {
+    constexpr int kW = 150, kH = 70;
+    const Color palette[] = {Color::red(), Color::green(), Color::blue()};
+    std::mt19937 rng(5);
+    std::vector<int> patch((kW / 3 + 1) * (kH / 3 + 1));
+    for (int& p : patch) p = static_cast<int>(rng() % 3);
+    auto t = Texture::Create(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) t->SetPixel(x, y, palette[patch[(y / 3) * (kW / 3 + 1) + x / 3]]);
+    for (Vector2Int origin : {Vector2Int{0, 0}, {149, 69}, {64, 33}, {100, 5}, {63, 64}}) {
+        const Color own = t->GetPixel(origin.x, origin.y);
+        std::vector<Vector2Int> expected{origin};
+        std::set<Vector2Int> found{origin};
+        for (std::size_t head = 0; head < expected.size(); ++head) {
+            const Vector2Int c = expected[head];
+            if (!(t->GetPixel(c.x, c.y) == own)) continue;
+            for (Vector2Int n : {Vector2Int{c.x - 1, c.y}, {c.x, c.y - 1}, {c.x, c.y + 1}, {c.x + 1, c.y}})
+                if (n.x >= 0 && n.y >= 0 && n.x < kW && n.y < kH && found.insert(n).second)
+                    expected.push_back(n);
+        }
+        EXPECT_EQ(SelectPixelIsland(*t, origin, 0.01f), expected) << "from " << origin.x << "," << origin.y;
+    }
 }
 
 TEST(TextureIslands, SetPixelIslandPaintsTheSelection) {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <random>
 #include <set>
@@ -359,6 +360,67 @@ TEST(Vector2IntUtils, Islands) {
                            {2, 2},
                            {3, 1}}));
     EXPECT_THROW((void)G::GetPointIsland({0, 0}, std::function<bool(Vector2Int)>{}), std::invalid_argument);
+}
+
+/// The fill done the plain way: a queue, a std::set of cells found, neighbours in the fixed order.
+template <typename IsBorder>
+Cells PlainIsland(Vector2Int origin, IsBorder&& isBorder) {
+    Cells order{origin};
+    std::set<Vector2Int> found{origin};
+    for (std::size_t head = 0; head < order.size(); ++head) {
+        const Vector2Int c = order[head];
+        if (isBorder(c)) continue;
+        for (Vector2Int n : {Vector2Int{c.x - 1, c.y}, {c.x, c.y - 1}, {c.x, c.y + 1}, {c.x + 1, c.y}})
+            if (found.insert(n).second) order.push_back(n);
+    }
+    return order;
+}
+
+// Random walls over a region that spans several bitmap blocks and negative coordinates, filled
+// from many origins in a row: each fill starts from the cells the previous one left behind, so a
+// bit left set would drop a cell from a later island.
+TEST(Vector2IntUtils, IslandsKeepTheirOrderAcrossBlocksAndRepeatedFills) {
+    std::mt19937 rng(77);
+    std::bernoulli_distribution wallAt(0.3);
+    constexpr int kLow = -70, kHigh = 70;
+    constexpr int kSide = kHigh - kLow + 1;
+    std::vector<char> walls(kSide * kSide);
+    for (char& w : walls) w = wallAt(rng) ? 1 : 0;
+    const std::function<bool(Vector2Int)> isBorder = [&](Vector2Int c) {
+        return c.x <= kLow || c.y <= kLow || c.x >= kHigh || c.y >= kHigh ||
+               walls[(c.y - kLow) * kSide + (c.x - kLow)] != 0;
+    };
+    std::uniform_int_distribution<int> coord(kLow, kHigh);
+    for (int i = 0; i < 12; ++i) {
+        const Vector2Int origin{coord(rng), coord(rng)};
+        ASSERT_EQ(G::GetPointIsland(origin, isBorder), PlainIsland(origin, isBorder))
+            << "from " << origin.x << "," << origin.y;
+    }
+}
+
+TEST(Vector2IntUtils, IslandFillsNestAndRecoverFromAThrowingBorderTest) {
+    auto box = [](Vector2Int c) { return std::abs(c.x) > 70 || std::abs(c.y) > 3; };
+    const Cells expected = PlainIsland({0, 0}, box);
+    // A border test that itself fills: the inner fill must not share the outer one's cells.
+    const Cells small = PlainIsland({0, 0}, [](Vector2Int c) { return std::abs(c.x) + std::abs(c.y) > 2; });
+    int calls = 0;
+    const Cells outer = G::GetPointIsland({0, 0}, [&](Vector2Int c) {
+        if (++calls % 50 == 0) {
+            EXPECT_EQ(G::GetPointIsland({0, 0}, [](Vector2Int d) { return std::abs(d.x) + std::abs(d.y) > 2; }),
+                      small);
+        }
+        return box(c);
+    });
+    EXPECT_EQ(outer, expected);
+    // A fill cut short by an error leaves nothing behind for the next one.
+    int left = 300;
+    EXPECT_THROW((void)G::GetPointIsland({0, 0},
+                                         [&](Vector2Int c) {
+                                             if (--left == 0) throw std::runtime_error("stop");
+                                             return box(c);
+                                         }),
+                 std::runtime_error);
+    EXPECT_EQ(G::GetPointIsland({0, 0}, box), expected);
 }
 
 TEST(Vector2IntUtils, TranslatedFormsAddTheCentre) {

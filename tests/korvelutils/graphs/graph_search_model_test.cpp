@@ -2,7 +2,8 @@
 // step: linear scans of the discovered nodes, a scan of the open list for every selection, and
 // hop rounds that gather the links of every node again. The searches use a hash index, a heap and
 // single expansions instead, and must give exactly the same lists, parents, costs and paths on
-// graphs full of ties, zero costs, duplicates, self links, NaN and infinite costs.
+// graphs full of ties, zero costs, duplicates, self links, NaN and infinite costs. Grid cells as
+// nodes take the searches' grid index instead of the hash index.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "korvelutils/graphs/graph_search.hpp"
@@ -30,6 +32,17 @@ struct PlainInt {
 };
 int Value(int n) { return n; }
 int Value(PlainInt n) { return n.v; }
+// Grid cells take the grid index: node v is a cell spread over several of its blocks, negative
+// coordinates included, and never the default cell (0, 0).
+int Value(Vector2Int c) { return (c.x + 300) / 29; }
+
+template <typename Node>
+Node MakeNode(int v) {
+    if constexpr (std::is_same_v<Node, Vector2Int>)
+        return Vector2Int{v * 29 - 300, (v % 5) * 61 - 130};
+    else
+        return Node(v);
+}
 
 struct RandomGraph {
     std::vector<std::vector<int>> adj;
@@ -225,7 +238,7 @@ bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
 
 template <typename Node>
 class GraphSearchModelTest : public ::testing::Test {};
-using NodeTypes = ::testing::Types<int, PlainInt>;
+using NodeTypes = ::testing::Types<int, PlainInt, Vector2Int>;
 TYPED_TEST_SUITE(GraphSearchModelTest, NodeTypes);
 
 TYPED_TEST(GraphSearchModelTest, SearchesMatchTheStepByStepModel) {
@@ -241,7 +254,7 @@ TYPED_TEST(GraphSearchModelTest, SearchesMatchTheStepByStepModel) {
         auto links = [&](const Node& x) {
             ++expandCount[Value(x)];
             std::vector<Node> out;
-            for (int m : g.adj[Value(x)]) out.emplace_back(m);
+            for (int m : g.adj[Value(x)]) out.push_back(MakeNode<Node>(m));
             return out;
         };
         auto costs = [&](const Node& a, const Node& b) { return g.Cost(Value(a), Value(b)); };
@@ -264,7 +277,7 @@ TYPED_TEST(GraphSearchModelTest, SearchesMatchTheStepByStepModel) {
             MakeModel(g, [&](int x) { return g.final[x] ? std::vector<int>{} : g.adj[x]; });
         auto isTarget = [&](int x) { return x == target; };
         auto isFinalInt = [&](int x) { return static_cast<bool>(g.final[x]); };
-        const Node s(start), t(target);
+        const Node s = MakeNode<Node>(start), t = MakeNode<Node>(target);
 
         EXPECT_EQ(Values(once(GraphSolver::BFS_PathFinding(links, s, t))), model.Bfs(start, isTarget));
         EXPECT_EQ(Values(once(GraphSolver::BFS_PathFinding(links, s, isFinal))),
@@ -311,9 +324,9 @@ TYPED_TEST(GraphSearchModelTest, SearchesMatchTheStepByStepModel) {
         const int modelMin = model.Extreme(start, true), modelMax = model.Extreme(start, false);
         // Absent is the node type's default value.
         EXPECT_EQ(once(GraphSolver::LocalMinimumValueNode(links, values, s)),
-                  modelMin < 0 ? Node{} : Node(modelMin));
+                  modelMin < 0 ? Node{} : MakeNode<Node>(modelMin));
         EXPECT_EQ(once(GraphSolver::LocalMaximumValueNode(links, values, s)),
-                  modelMax < 0 ? Node{} : Node(modelMax));
+                  modelMax < 0 ? Node{} : MakeNode<Node>(modelMax));
         if (this->HasFailure()) break;
     }
 }

@@ -369,6 +369,17 @@ TEST(IntegerModifierTest, FormulaWithX) {
     m.formula = "y";
     IntegerModifier bad = m;
     EXPECT_FALSE(bad.IsConfigured());
+
+    // As for FloatModifier, the answer is kept per formula text and follows every change of it,
+    // assignment included.
+    IntegerModifier check;
+    for (auto [formula, parses] : {std::pair{"x*2", true}, {"x*2", true}, {"1+a", false}, {"1+a", false},
+                                   {"(x", false}, {"x+1", true}}) {
+        check.formula = formula;
+        EXPECT_EQ(check.IsConfigured(), parses) << formula;
+    }
+    check = bad;
+    EXPECT_FALSE(check.IsConfigured());
 }
 
 }  // namespace

@@ -1,0 +1,201 @@
+#pragma once
+// The breadth-first fill behind GetPointIsland and SelectPixelIsland, shared so that each caller's
+// border test is inlined into the loop. Cells found are kept in 64 x 64 bitmaps that stay with the
+// thread between fills: a fill clears the blocks it touched, so the next starts empty without
+// allocating.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/mathf.hpp"
+#include "engine/core/vector.hpp"
+
+namespace KorvelUtils::IslandFillDetail {
+
+/// A set of cells kept as 64 x 64 bitmaps, found by hash on the block's coordinates. A fill meets
+/// its cells next to each other, so the block of the last cell almost always holds the next one and
+/// a test is a few bit operations.
+class CellSet {
+  public:
+    /// Adds `c`; false when it was there already.
+    [[gnu::always_inline]] bool Insert(Vector2Int c) { return InsertBit(WordOf(c), c.y); }
+    /// Adds the four edge neighbours of `c` in the grid's fixed order, (-1, 0), (0, -1), (0, 1),
+    /// (1, 0), writing each at `out` and moving `out` past it only when it was not there yet: no
+    /// branch on the set's answers, which a fill's shape makes unpredictable. `out` must have room
+    /// for four cells. False, adding none, when `c` is on the int limits: it has a neighbour beyond.
+    [[gnu::always_inline]] bool AppendNewNeighbours(Vector2Int c, Vector2Int*& out) {
+        const unsigned inX = static_cast<unsigned>(c.x) & 63, inY = static_cast<unsigned>(c.y) & 63;
+        if (inX - 1 < 62 && inY - 1 < 62) {
+            // Away from its block's edges a cell's neighbours share its block: three words hold them.
+            std::uint64_t* column = &WordOf(c);
+            AppendIfNew(column[-1], Vector2Int{c.x - 1, c.y}, out);
+            AppendIfNew(column[0], Vector2Int{c.x, c.y - 1}, out);
+            AppendIfNew(column[0], Vector2Int{c.x, c.y + 1}, out);
+            AppendIfNew(column[1], Vector2Int{c.x + 1, c.y}, out);
+            return true;
+        }
+        // Only a cell on its block's edge can be on the int limits.
+        if (c.x == Mathf::IntMin || c.x == Mathf::IntMax || c.y == Mathf::IntMin || c.y == Mathf::IntMax)
+            return false;
+        const Vector2Int next[4] = {{c.x - 1, c.y}, {c.x, c.y - 1}, {c.x, c.y + 1}, {c.x + 1, c.y}};
+        for (Vector2Int n : next) AppendIfNew(WordOf(n), n, out);
+        return true;
+    }
+    /// Starts a new fill: the blocks it touches are recorded, so that Clear empties only those.
+    void Begin() {
+        ++epoch_;
+        lastBits_ = nullptr;
+    }
+    /// Empties the blocks touched since Begin.
+    void Clear() {
+        for (std::int32_t b : touched_) blocks_[static_cast<std::size_t>(b)].bits.fill(0);
+        touched_.clear();
+    }
+    /// Blocks made so far (each holds 512 bytes of bits).
+    [[nodiscard]] std::size_t BlockCount() const { return blocks_.size(); }
+
+  private:
+    struct Block {
+        int x, y;
+        std::uint32_t epoch = 0;
+        std::array<std::uint64_t, 64> bits{};
+    };
+
+    [[gnu::always_inline]] static void AppendIfNew(std::uint64_t& word, Vector2Int n, Vector2Int*& out) {
+        const std::uint64_t mask = std::uint64_t{1} << (static_cast<unsigned>(n.y) & 63);
+        const std::uint64_t old = word;
+        word = old | mask;
+        *out = n;
+        out += (old & mask) == 0 ? 1 : 0;
+    }
+    [[gnu::always_inline]] static bool InsertBit(std::uint64_t& word, int y) {
+        const std::uint64_t mask = std::uint64_t{1} << (static_cast<unsigned>(y) & 63);
+        if ((word & mask) != 0) return false;
+        word |= mask;
+        return true;
+    }
+    /// The word of the cell's column in its block: bit y & 63 is the cell.
+    [[gnu::always_inline]] std::uint64_t& WordOf(Vector2Int c) {
+        // Arithmetic shifts floor negative coordinates, so every cell has one block.
+        const int bx = c.x >> 6, by = c.y >> 6;
+        if (lastBits_ == nullptr || bx != lastX_ || by != lastY_) {
+            lastBits_ = blocks_[static_cast<std::size_t>(FindOrAdd(bx, by))].bits.data();
+            lastX_ = bx, lastY_ = by;
+        }
+        return lastBits_[static_cast<unsigned>(c.x) & 63];
+    }
+
+    [[nodiscard]] std::size_t Slot(int x, int y) const {
+        const std::uint64_t key =
+            (std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | static_cast<std::uint32_t>(y);
+        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ULL) >> shift_);
+    }
+    [[gnu::noinline]] int FindOrAdd(int x, int y) {
+        if (slots_.empty()) slots_.assign(16, -1);
+        for (std::size_t i = Slot(x, y);; i = (i + 1) & (slots_.size() - 1)) {
+            const std::int32_t b = slots_[i];
+            if (b < 0) {
+                slots_[i] = static_cast<std::int32_t>(blocks_.size());
+                blocks_.push_back({x, y});
+                if (2 * blocks_.size() > slots_.size()) Grow();
+                return Touched(static_cast<std::int32_t>(blocks_.size() - 1));
+            }
+            const Block& block = blocks_[static_cast<std::size_t>(b)];
+            if (block.x == x && block.y == y) return Touched(b);
+        }
+    }
+    int Touched(std::int32_t b) {
+        Block& block = blocks_[static_cast<std::size_t>(b)];
+        if (block.epoch != epoch_) {
+            block.epoch = epoch_;
+            touched_.push_back(b);
+        }
+        return b;
+    }
+    void Grow() {
+        slots_.assign(slots_.size() * 2, -1);
+        --shift_;
+        for (std::size_t b = 0; b < blocks_.size(); ++b) {
+            std::size_t i = Slot(blocks_[b].x, blocks_[b].y);
+            while (slots_[i] >= 0) i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = static_cast<std::int32_t>(b);
+        }
+    }
+
+    // Plain vectors: the web build's standard library has no polymorphic allocators.
+    std::vector<Block> blocks_;
+    std::vector<std::int32_t> slots_;  // made on first use, so an unused set costs nothing
+    std::vector<std::int32_t> touched_;
+    std::uint32_t epoch_ = 0;
+    int shift_ = 64 - 4;  // 16 slots
+    // The bits of the last block used (null before the first, and after Begin so that a new fill
+    // records every block it touches); a block's bits move only when FindOrAdd makes a block.
+    std::uint64_t* lastBits_ = nullptr;
+    int lastX_ = 0, lastY_ = 0;
+};
+
+/// A fill's working storage: the thread's kept set and queue while a fill uses them, or storage of
+/// the fill's own when a fill is already running on this thread (a border test that fills). The
+/// kept set is handed back empty: on a normal end by clearing the blocks the fill touched, after an
+/// error by dropping it.
+class FillScratch {
+  public:
+    FillScratch();
+    ~FillScratch();
+    FillScratch(const FillScratch&) = delete;
+    FillScratch& operator=(const FillScratch&) = delete;
+
+    CellSet& Set() { return *set_; }
+    /// Room for the fill's queue; its contents are left from earlier fills.
+    std::vector<Vector2Int>& Queue() { return *queue_; }
+    /// Marks the fill's normal end.
+    void Done();
+
+  private:
+    CellSet ownSet_;
+    std::vector<Vector2Int> ownQueue_;
+    CellSet* set_;
+    std::vector<Vector2Int>* queue_;
+    bool kept_ = false;
+    bool clean_ = false;
+};
+
+/// Cells reached from `origin` over edge neighbours without expanding cells where `isBorder`
+/// holds, in the order of discovery; the border cells reached are included once.
+template <typename IsBorder>
+std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const char* caller) {
+    // A breadth-first fill over a queue kept between fills, grown ahead of each expansion and
+    // written through a pointer. Border cells are reached but never expanded, so a border origin
+    // gives just itself.
+    FillScratch scratch;
+    CellSet& set = scratch.Set();
+    std::vector<Vector2Int>& queue = scratch.Queue();
+    if (queue.size() < 32) queue.resize(32);
+    queue[0] = origin;
+    std::size_t count = 1;
+    set.Insert(origin);
+    // The queue's place and size in locals: the border test cannot move them, and the compiler
+    // need not reload them after every call to it.
+    Vector2Int* data = queue.data();
+    std::size_t room = queue.size();
+    for (std::size_t head = 0; head < count; ++head) {
+        const Vector2Int c = data[head];
+        if (isBorder(c)) continue;
+        if (room - count < 4) {
+            queue.resize(room * 2);
+            data = queue.data();
+            room = queue.size();
+        }
+        Vector2Int* out = data + count;
+        // A cell on the int limits has a neighbour beyond them: rejected, not wrapped.
+        if (!set.AppendNewNeighbours(c, out)) [[unlikely]]
+            Mathf::ThrowNotAnInt(caller);
+        count = static_cast<std::size_t>(out - data);
+    }
+    std::vector<Vector2Int> result(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(count));
+    scratch.Done();
+    return result;
+}
+
+}  // namespace KorvelUtils::IslandFillDetail
