@@ -2,15 +2,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/app/game_bootstrap.hpp"
 #include "content/build_list.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/audio/audio_module.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/parallel.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/input_module.hpp"
@@ -46,27 +49,32 @@ std::unique_ptr<Engine> GameEngine() { return MakeHeadlessGame(5); }
 // A scene kept between a benchmark's runs (building it takes a while), and what it was built for.
 // One still kept when the last benchmark ends goes with the process.
 Engine* kept = nullptr;
-int keptFor = 0;
+std::pair<int, int> keptFor{0, 0};
 
 /// Frees the kept scene, so that the next benchmark starts with nothing of it left in memory.
 void StartClean() {
     delete kept;
     kept = nullptr;
-    keptFor = 0;
+    keptFor = {0, 0};
 }
 
 /// The distancing scene with n walkers (n (n - 1) / 2 pairs) spread over the park, built once per
-/// n: the harness calls a benchmark several times, and half a million pairs take a while to make.
+/// (n, threads): the harness calls a benchmark several times, and half a million pairs take a while
+/// to make.
 /// The round is kept going: no one is added and no timer runs out while it is measured.
-Engine& DistancingWith(int n) {
-    if (kept && keptFor == n) return *kept;
+Engine& DistancingWith(int n, int threads) {
+    // Each (n, threads) starts from the same placement, so that every thread count measures the
+    // same frames.
+    Parallel::SetThreadCount(threads);
+    if (kept && keptFor == std::pair{n, threads}) return *kept;
     StartClean();
     kept = GameEngine().release();
-    keptFor = n;
+    keptFor = {n, threads};
     Engine* engine = kept;
     engine->LoadNow(5);
     Manager& manager = *Manager::instance;
     manager.timeSpawn = 1e9f;
+    Random::InitState(1);
     while (static_cast<int>(MovingObject::instanceList.size()) < n)
         Instantiate(manager.personPrefab, {Random::Range(-8.0f, 8.0f), Random::Range(-2.0f, 4.0f), 0},
                     Quaternion::identity());
@@ -75,21 +83,30 @@ Engine& DistancingWith(int n) {
     return *engine;
 }
 
+// One frame of the distancing scene with n walkers (n x (n - 1) / 2 pairs) on `threads` threads.
 void BM_DistancingFrame(benchmark::State& state) {
-    Engine& engine = DistancingWith(static_cast<int>(state.range(0)));
+    Engine& engine = DistancingWith(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) engine.Step(1 / 60.0f);
     int active = 0;
     for (Pair* p : Pair::instanceList) active += p->IsActive();
     state.counters["pairs"] = static_cast<double>(Pair::instanceList.size());
     state.counters["active_pairs"] = active;
+    state.counters["threads"] = Parallel::ThreadCount();
     state.counters["peak_MiB"] = PeakMiB();
     state.counters["per_pair"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * static_cast<double>(Pair::instanceList.size()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Parallel::SetThreadCount(8);
 }
 // A fixed second of play from the placement, so that every run measures the same frames: the crowd
 // gathering, with pairs turning active and inactive as people close in.
-BENCHMARK(BM_DistancingFrame)->Arg(100)->Arg(300)->Arg(1000)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistancingFrame)
+    ->Args({100, 8})
+    ->Args({300, 8})
+    ->Args({1000, 1})
+    ->Args({1000, 8})
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
 
 // One frame (physics included) of the sneeze scene with n people walking. They start on a grid
 // 1.2 units apart around the square, each with room of their own as the game's own ten have, so

@@ -21,10 +21,12 @@ constexpr bool kThreads = true;
 constexpr unsigned kMaxThreads = 8;
 
 thread_local bool insideChunk = false;
+std::atomic<int> threadLimit{static_cast<int>(kMaxThreads)};
 
 struct Job {
     std::size_t n = 0;
     std::size_t chunks = 0;
+    int threads = 1;  // how many may take part
     const std::function<void(std::size_t, std::size_t, std::size_t)>* fn = nullptr;
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
@@ -51,7 +53,7 @@ class Pool {
     Pool() {
         const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
         const unsigned extra = kThreads ? std::min(hw, kMaxThreads) - 1 : 0;
-        for (unsigned i = 0; i < extra; ++i) workers_.emplace_back([this] { Work(); });
+        for (unsigned i = 0; i < extra; ++i) workers_.emplace_back([this, i] { Work(static_cast<int>(i) + 1); });
     }
     ~Pool() {
         {
@@ -61,7 +63,9 @@ class Pool {
         wake_.notify_all();
         for (auto& t : workers_) t.join();
     }
-    [[nodiscard]] int Threads() const { return static_cast<int>(workers_.size()) + 1; }
+    [[nodiscard]] int Threads() const {
+        return std::min(static_cast<int>(workers_.size()) + 1, threadLimit.load(std::memory_order_relaxed));
+    }
 
     void Run(Job& job) {
         {
@@ -79,7 +83,8 @@ class Pool {
     }
 
   private:
-    void Work() {
+    // `place`: 1 for the first worker; the caller is 0.
+    void Work(int place) {
         unsigned long long seen = 0;
         std::unique_lock lock(mutex_);
         while (true) {
@@ -87,6 +92,7 @@ class Pool {
             if (stopping_) return;
             seen = generation_;
             Job* job = job_;
+            if (place >= job->threads) continue;  // left out by SetThreadCount
             ++busy_;
             lock.unlock();
             RunChunks(*job);
@@ -115,6 +121,8 @@ Pool& ThePool() {
 
 int ThreadCount() { return ThePool().Threads(); }
 
+void SetThreadCount(int n) { threadLimit.store(std::max(1, n), std::memory_order_relaxed); }
+
 std::size_t ChunkCount(std::size_t n, std::size_t minChunk) {
     const std::size_t most = std::max<std::size_t>(1, n / std::max<std::size_t>(1, minChunk));
     if (most == 1) return 1;  // small work never starts the pool
@@ -128,7 +136,8 @@ void For(std::size_t n, std::size_t minChunk,
     job.n = n;
     job.chunks = ChunkCount(n, minChunk);
     job.fn = &fn;
-    if (job.chunks == 1 || insideChunk || ThreadCount() == 1) {
+    job.threads = ThreadCount();
+    if (job.chunks == 1 || insideChunk || job.threads == 1) {
         const bool outer = insideChunk;
         RunChunks(job);
         insideChunk = outer;

@@ -11,6 +11,9 @@ namespace Parallel {
 
 /// Threads that take part, the caller included; 1 without threads.
 int ThreadCount();
+/// Lets at most `n` threads (the caller included, at least 1) take part from the next For on, up
+/// to what the pool has: a benchmark compares one thread with all of them.
+void SetThreadCount(int n);
 /// How many chunks For makes of n items, each at least minChunk long (at least 1 chunk).
 std::size_t ChunkCount(std::size_t n, std::size_t minChunk);
 /// Runs fn(begin, end, chunk) for every chunk of [0, n). A call from inside a chunk runs its

@@ -1,8 +1,11 @@
 // Parallel::For: every index once, in contiguous chunks that come in order, the same chunks for
-// the same size, errors brought back to the caller, and calls from inside a chunk kept inline.
+// the same size, errors brought back to the caller, calls from inside a chunk kept inline, and a
+// limit on the threads that take part.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -56,6 +59,29 @@ TEST(ParallelTest, ACallFromInsideAChunkRunsOnItsThread) {
         if (same) ++inlineCalls;
     });
     EXPECT_EQ(inlineCalls.load(), static_cast<int>(Parallel::ChunkCount(4096, 64)));
+}
+
+TEST(ParallelTest, AThreadLimitKeepsTheOthersOut) {
+    const int all = Parallel::ThreadCount();
+    for (int limit : {1, 2}) {
+        Parallel::SetThreadCount(limit);
+        EXPECT_EQ(Parallel::ThreadCount(), std::min(limit, all));
+        std::mutex m;
+        std::vector<std::thread::id> seen;
+        std::atomic<std::size_t> sum{0};
+        Parallel::For(1 << 16, 64, [&](std::size_t b, std::size_t e, std::size_t) {
+            sum += e - b;
+            std::lock_guard lock(m);
+            if (std::find(seen.begin(), seen.end(), std::this_thread::get_id()) == seen.end())
+                seen.push_back(std::this_thread::get_id());
+        });
+        EXPECT_EQ(sum.load(), std::size_t{1} << 16);
+        EXPECT_LE(static_cast<int>(seen.size()), limit);
+    }
+    Parallel::SetThreadCount(0);  // below one counts as one
+    EXPECT_EQ(Parallel::ThreadCount(), 1);
+    Parallel::SetThreadCount(all);
+    EXPECT_EQ(Parallel::ThreadCount(), all);
 }
 
 }  // namespace
