@@ -12,17 +12,23 @@ namespace Scenes {
 
 namespace {
 
-// Well before the emblem gives way to the logo (2 s).
-constexpr float kLogoFillDelay = 0.5f;
-
-void FillGameLogo(Transform& logo) {
-    UiKit::Backdrop(logo, "backdrops/menu_background");
-    UiKit::Picture(logo, "LogoPicture", "splash/logo", {0.5f, 0.5f}, {0, 90}, {360, 360});
-    UiKit::Label(logo, "Title", "Hora da Higiene", {0.5f, 0.5f}, {0, -160}, {1000, 110}, 80, Theme::Navy,
-                 true);
-    UiKit::Label(logo, "Subtitle", "Aprenda a cuidar de você e dos outros", {0.5f, 0.5f}, {0, -240},
-                 {1000, 60}, 32, Theme::Teal);
-}
+// The logo's parts, drawn one per step so that no step holds a slow phone long; all well before the
+// emblem gives way to the logo (2 s). The order of the parts is their drawing order.
+constexpr float kLogoFillStart = 0.5f;
+constexpr float kLogoFillStep = 0.2f;
+using LogoPart = void (*)(Transform&);
+constexpr LogoPart kLogoParts[] = {
+    [](Transform& logo) { UiKit::Backdrop(logo, "backdrops/menu_background"); },
+    [](Transform& logo) {
+        UiKit::Picture(logo, "LogoPicture", "splash/logo", {0.5f, 0.5f}, {0, 90}, {360, 360});
+    },
+    [](Transform& logo) {
+        UiKit::Label(logo, "Title", "Hora da Higiene", {0.5f, 0.5f}, {0, -160}, {1000, 110}, 80, Theme::Navy,
+                     true);
+        UiKit::Label(logo, "Subtitle", "Aprenda a cuidar de você e dos outros", {0.5f, 0.5f}, {0, -240},
+                     {1000, 60}, 32, Theme::Teal);
+    },
+};
 
 }  // namespace
 
@@ -48,14 +54,18 @@ void BuildSplash() {
     auto& splash = flow.AddComponent<Splash_Screen>();
     splash.image1 = &studio;
     splash.image2 = &logo;
-    // Its pictures and texts are drawn a moment after the first frame, so that a slow phone shows
-    // the emblem sooner.
-    auto& fillLogo = flow.AddComponent<KorvelUtils::DelayedEvent>();
-    fillLogo.startCounting = true;
-    fillLogo.delay = kLogoFillDelay;
-    fillLogo.action.AddListener([ref = Ref<Transform>(logo.GetTransform())] {
-        if (ref) FillGameLogo(*ref.Get());
-    });
+    // Its pictures and texts are drawn after the first frame, so that a slow phone shows the emblem
+    // sooner.
+    float at = kLogoFillStart;
+    for (LogoPart part : kLogoParts) {
+        auto& fill = flow.AddComponent<KorvelUtils::DelayedEvent>();
+        fill.startCounting = true;
+        fill.delay = at;
+        fill.action.AddListener([part, ref = Ref<Transform>(logo.GetTransform())] {
+            if (ref) part(*ref.Get());
+        });
+        at += kLogoFillStep;
+    }
     auto& loader = flow.AddComponent<KorvelUtils::SceneLoader>();
     auto& next = flow.AddComponent<KorvelUtils::DelayedEvent>();
     next.startCounting = true;

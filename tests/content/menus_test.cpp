@@ -70,10 +70,13 @@ TEST_F(MenuFlowTest, SplashFillsTheHiddenLogoBeforeTheEmblemGoes) {
     ASSERT_TRUE(studio);
     Run(1.8f);
     ASSERT_TRUE(studio->ActiveSelf());
+    int sibling = -1;  // drawn in this order, the backdrop first
     for (const char* name : {"Backdrop", "LogoPicture", "Title", "Subtitle"}) {
         GameObject* go = GameObject::Find(name);
         ASSERT_TRUE(go) << name;
         EXPECT_EQ(&go->GetTransform().Parent()->GetGameObject(), GameObject::Find("GameLogo")) << name;
+        EXPECT_GT(go->GetTransform().GetSiblingIndex(), sibling) << name;
+        sibling = go->GetTransform().GetSiblingIndex();
     }
     EXPECT_TRUE(GameObject::Find("LogoPicture")->GetComponent<Image>()->sprite);
     Run(0.4f);
