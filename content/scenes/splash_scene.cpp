@@ -10,6 +10,28 @@
 
 namespace Scenes {
 
+namespace {
+
+// The logo's parts, drawn one per step so that no step holds a slow phone long; all well before the
+// emblem gives way to the logo (2 s). The order of the parts is their drawing order.
+constexpr float kLogoFillStart = 0.5f;
+constexpr float kLogoFillStep = 0.2f;
+using LogoPart = void (*)(Transform&);
+constexpr LogoPart kLogoParts[] = {
+    [](Transform& logo) { UiKit::Backdrop(logo, "backdrops/menu_background"); },
+    [](Transform& logo) {
+        UiKit::Picture(logo, "LogoPicture", "splash/logo", {0.5f, 0.5f}, {0, 90}, {360, 360});
+    },
+    [](Transform& logo) {
+        UiKit::Label(logo, "Title", "Hora da Higiene", {0.5f, 0.5f}, {0, -160}, {1000, 110}, 80, Theme::Navy,
+                     true);
+        UiKit::Label(logo, "Subtitle", "Aprenda a cuidar de você e dos outros", {0.5f, 0.5f}, {0, -240},
+                     {1000, 60}, 32, Theme::Teal);
+    },
+};
+
+}  // namespace
+
 // The studio emblem shows for 2 s, then the game's logo for 2 s, then the main menu opens.
 void BuildSplash() {
     UiKit::MainCamera(Theme::Cream);
@@ -17,13 +39,8 @@ void BuildSplash() {
     Transform& root = canvas.GetTransform();
     UiKit::FullPanel(root, "Background", Theme::Cream);
 
+    // The game's logo lies under the studio's emblem, hidden until the emblem goes.
     GameObject& logo = UiKit::FullPanel(root, "GameLogo", Theme::White);
-    UiKit::Backdrop(logo.GetTransform(), "backdrops/menu_background");
-    UiKit::Picture(logo.GetTransform(), "LogoPicture", "splash/logo", {0.5f, 0.5f}, {0, 90}, {360, 360});
-    UiKit::Label(logo.GetTransform(), "Title", "Hora da Higiene", {0.5f, 0.5f}, {0, -160}, {1000, 110}, 80,
-                 Theme::Navy, true);
-    UiKit::Label(logo.GetTransform(), "Subtitle", "Aprenda a cuidar de você e dos outros", {0.5f, 0.5f},
-                 {0, -240}, {1000, 60}, 32, Theme::Teal);
 
     GameObject& studio = UiKit::FullPanel(root, "StudioLogo", Theme::Cream);
     UiKit::Picture(studio.GetTransform(), "StudioEmblem", "splash/studio_emblem", {0.5f, 0.5f}, {0, 60},
@@ -37,6 +54,18 @@ void BuildSplash() {
     auto& splash = flow.AddComponent<Splash_Screen>();
     splash.image1 = &studio;
     splash.image2 = &logo;
+    // Its pictures and texts are drawn after the first frame, so that a slow phone shows the emblem
+    // sooner.
+    float at = kLogoFillStart;
+    for (LogoPart part : kLogoParts) {
+        auto& fill = flow.AddComponent<KorvelUtils::DelayedEvent>();
+        fill.startCounting = true;
+        fill.delay = at;
+        fill.action.AddListener([part, ref = Ref<Transform>(logo.GetTransform())] {
+            if (ref) part(*ref.Get());
+        });
+        at += kLogoFillStep;
+    }
     auto& loader = flow.AddComponent<KorvelUtils::SceneLoader>();
     auto& next = flow.AddComponent<KorvelUtils::DelayedEvent>();
     next.startCounting = true;

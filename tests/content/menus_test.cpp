@@ -11,6 +11,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/input_module.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/ui_module.hpp"
 
 namespace {
@@ -57,6 +58,31 @@ class MenuFlowTest : public ::testing::Test {
     std::string Active() { return SceneManager::GetActiveScene().Name(); }
     std::unique_ptr<Engine> engine;
 };
+
+TEST_F(MenuFlowTest, SplashFillsTheHiddenLogoBeforeTheEmblemGoes) {
+    engine->LoadNow(0);
+    engine->Step(1 / 60.0f);
+    // The first frame holds only what shows: the emblem over the still empty logo panel.
+    ASSERT_TRUE(GameObject::Find("StudioEmblem"));
+    EXPECT_TRUE(GameObject::Find("StudioEmblem")->GetComponent<Image>()->sprite);
+    EXPECT_FALSE(GameObject::Find("LogoPicture"));
+    GameObject* studio = GameObject::Find("StudioLogo");
+    ASSERT_TRUE(studio);
+    Run(1.8f);
+    ASSERT_TRUE(studio->ActiveSelf());
+    int sibling = -1;  // drawn in this order, the backdrop first
+    for (const char* name : {"Backdrop", "LogoPicture", "Title", "Subtitle"}) {
+        GameObject* go = GameObject::Find(name);
+        ASSERT_TRUE(go) << name;
+        EXPECT_EQ(&go->GetTransform().Parent()->GetGameObject(), GameObject::Find("GameLogo")) << name;
+        EXPECT_GT(go->GetTransform().GetSiblingIndex(), sibling) << name;
+        sibling = go->GetTransform().GetSiblingIndex();
+    }
+    EXPECT_TRUE(GameObject::Find("LogoPicture")->GetComponent<Image>()->sprite);
+    Run(0.4f);
+    EXPECT_FALSE(studio->ActiveSelf());
+    EXPECT_TRUE(GameObject::Find("LogoPicture"));
+}
 
 TEST_F(MenuFlowTest, FirstPhaseButtonLoadsHandWashingBehindTheFade) {
     engine->LoadNow(2);
