@@ -9,15 +9,10 @@
 #include <vector>
 
 #include "engine/render/painter.hpp"
+#include "engine/render/sdl_color.hpp"
 #include "engine/render/text_painter.hpp"
 
 class RenderDevice;
-
-/// A colour as SDL bytes, each channel clamped to 0..1 first.
-inline SDL_Color ToSDLColor(Color c) {
-    auto b = [](float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
-    return {b(c.r), b(c.g), b(c.b), b(c.a)};
-}
 
 /// The painter over SDL's 2D renderer.
 class SdlPainter final : public Painter {

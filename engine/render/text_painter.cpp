@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
-#include "engine/render/sdl_painter.hpp"
+#include "engine/render/sdl_color.hpp"
 
 namespace {
 int WrappedAlign(TextAlignX a) {
