@@ -109,9 +109,93 @@ function hygieneSyncNow() {
   });
 }
 
+// ---- A copy of the save that every tab shares ----------------------------------------------------
+// IndexedDB holds a save only once its sync completes, and each open tab has its own copy of the
+// folder in memory. So every save is also kept at once in localStorage, which all tabs share, and
+// before the game reads its save (to load it, or to merge a new save with it) the file in memory is
+// replaced by that copy when the copy is newer. Newer means a higher save stamp: the time of the save
+// in ms, set on the file (IndexedDB keeps it) and on the copy, and always above the stamp of the copy
+// it replaces, so the stamps keep their order across tabs even when the clock goes back. Where
+// localStorage throws, saving goes on without the copy.
+var HYGIENE_SAVE_PATH = HYGIENE_DATA_DIR + '/save.gd';
+var HYGIENE_COPY_KEY = 'hygiene.save';
+// usable: false once localStorage could not be read (it is then never written); busy: the copy's own
+// reads and writes of the file, which must not refresh it.
+var hygieneCopy = { usable: true, busy: false };
+
+function hygieneReadCopy() {
+  if (!hygieneCopy.usable) return null;
+  var text;
+  try {
+    text = window.localStorage.getItem(HYGIENE_COPY_KEY);
+  } catch (err) {
+    hygieneCopy.usable = false;
+    console.warn('The page storage cannot be read; saves go only to IndexedDB: ' + err);
+    return null;
+  }
+  if (text === null) return null;
+  try {
+    var copy = JSON.parse(text);
+    var binary = atob(copy.bytes);
+    var bytes = new Uint8Array(binary.length);
+    for (var i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+    return typeof copy.stamp === 'number' ? { stamp: copy.stamp, bytes: bytes } : null;
+  } catch (err) {
+    return null;  // damaged: no copy (the save itself is in IndexedDB), and the next save replaces it
+  }
+}
+
+function hygieneFileStamp() {
+  try {
+    return new Date(FS.stat(HYGIENE_SAVE_PATH).mtime).getTime();
+  } catch (err) {
+    return null;  // no save file in the folder
+  }
+}
+
+/** Replaces the save file in memory with the shared copy when the copy is newer; true if it did. */
+function hygieneTakeNewerCopy() {
+  var copy = hygieneReadCopy();
+  if (!copy) return false;
+  var stamp = hygieneFileStamp();
+  if (stamp !== null && stamp >= copy.stamp) return false;
+  hygieneCopy.busy = true;
+  try {
+    FS.writeFile(HYGIENE_SAVE_PATH, copy.bytes);
+    FS.utime(HYGIENE_SAVE_PATH, copy.stamp, copy.stamp);
+    return true;
+  } catch (err) {
+    console.warn('The newer save of another tab could not be taken: ' + err);
+    return false;
+  } finally {
+    hygieneCopy.busy = false;
+  }
+}
+
+/** Stamps the save just written and keeps its bytes as the shared copy. */
+function hygieneKeepCopy() {
+  var previous = hygieneReadCopy();
+  if (!hygieneCopy.usable) return;
+  var stamp = Math.max(Date.now(), previous ? previous.stamp + 1 : 0);
+  hygieneCopy.busy = true;
+  try {
+    FS.utime(HYGIENE_SAVE_PATH, stamp, stamp);
+    var bytes = FS.readFile(HYGIENE_SAVE_PATH);
+    var binary = '';
+    for (var i = 0; i < bytes.length; i += 0x8000)
+      binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    window.localStorage.setItem(HYGIENE_COPY_KEY, JSON.stringify({ stamp: stamp, bytes: btoa(binary) }));
+  } catch (err) {
+    // Full, or refused: the older copy stays, and its lower stamp lets this save win over it.
+    console.warn('The save could not be kept in the page storage: ' + err);
+  } finally {
+    hygieneCopy.busy = false;
+  }
+}
+
 Module.preRun = Module.preRun || [];
-// When the storage could not be read, the page never writes back to it: the folder in memory
-// lacks what the storage holds, and writing it back would drop those records.
+// When the storage could not be read, the page never writes back to it (nor to the shared copy):
+// the folder in memory lacks what the storage holds, and writing it back would drop those records.
 var hygieneStorageRead = false;
 
 Module.preRun.push(function () {
@@ -125,12 +209,23 @@ Module.preRun.push(function () {
     } else {
       hygieneStorageRead = true;
     }
+    // A save whose sync the last visit did not finish, or one another tab made since: into IndexedDB.
+    if (hygieneTakeNewerCopy() && hygieneStorageRead) hygieneSyncNow();
     removeRunDependency('hygiene-saves');
   });
   var rename = FS.rename;
   FS.rename = function (from, to) {
     rename(from, to);
-    if (hygieneStorageRead && String(to).indexOf(HYGIENE_DATA_DIR + '/') === 0) hygieneSyncNow();
+    if (!hygieneStorageRead || String(to).indexOf(HYGIENE_DATA_DIR + '/') !== 0) return;
+    if (to === HYGIENE_SAVE_PATH) hygieneKeepCopy();
+    hygieneSyncNow();
+  };
+  // The game reads its save file before it loads it and before it merges a new save with it.
+  var open = FS.open;
+  FS.open = function (path, flags) {
+    if (!hygieneCopy.busy && path === HYGIENE_SAVE_PATH && typeof flags === 'number' && (flags & 3) === 0)
+      hygieneTakeNewerCopy();
+    return open.apply(this, arguments);
   };
 });
 

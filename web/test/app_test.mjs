@@ -8,7 +8,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { PAGE_DIR, PHONE, Phone, launchPhone, line } from './phone.mjs';
+import { PAGE_DIR, PHONE, Phone, launchPhone } from './phone.mjs';
 import { startServer } from './serve.mjs';
 
 let served;
@@ -50,36 +50,12 @@ async function untilStored(phone, before) {
   assert.equal((await syncs(phone)).error, null);
 }
 
-/** The records the mini-game choice shows, as the player reads them (from the splash; it stays there). */
-async function recordsShown(phone) {
-  await phone.tap({ x: PHONE.width / 2, y: PHONE.height / 2 });
-  await phone.untilScene('MenuScene');
-  await phone.tapInto('PlayButton', 'MenuScene2');
-  await phone.frames(60);
-  const texts = (await phone.report()).texts;
-  return texts.filter((t) => t.startsWith('Recorde: ') || t === 'Ainda sem recorde').sort();
-}
-
-async function playHandWashing(phone) {
-  await phone.chooseGame('HandWashingButton', 'HandWashing');
-  await phone.tapAway('InfoCloseButton');
-  await phone.untilShown('Marker0');
-  const start = await phone.locate('Marker0');
-  const rub = [];
-  for (let i = 0; i < 4; i++)
-    rub.push(...line(start, { x: start.x, y: start.y - 110 }, 22), ...line({ x: start.x, y: start.y - 110 }, start, 22));
-  await phone.drag(rub);
-  await phone.tap(await phone.locate('FinishButton'));
-  await phone.until('the results', () => window.hygiene.report().scores.handwashing !== null);
-  return (await phone.report()).scores.handwashing.score;
-}
-
 test('records outlive a reload and a browser restart; a new record keeps the others', async (t) => {
   let phone = await startBrowser();
   await phone.open();
-  assert.deepEqual(await recordsShown(phone), ['Ainda sem recorde', 'Ainda sem recorde', 'Ainda sem recorde']);
+  assert.deepEqual(await phone.recordsShown(), ['Ainda sem recorde', 'Ainda sem recorde', 'Ainda sem recorde']);
   let stored = (await syncs(phone)).count;
-  const washing = await playHandWashing(phone);
+  const washing = await phone.playHandWashing();
   t.diagnostic(`hand-washing total ${washing}`);
   await untilStored(phone, stored);
   await phone.shot('11-handwashing-results');
@@ -87,13 +63,13 @@ test('records outlive a reload and a browser restart; a new record keeps the oth
   // Reloaded as a player does: the page loads the save at start and the choice shows the record.
   await phone.page.reload();
   await phone.page.waitForFunction(() => window.hygiene && window.hygiene.state === 'running');
-  assert.deepEqual(await recordsShown(phone), ['Ainda sem recorde', 'Ainda sem recorde', `Recorde: ${washing}`]);
+  assert.deepEqual(await phone.recordsShown(), ['Ainda sem recorde', 'Ainda sem recorde', `Recorde: ${washing}`]);
 
   // The browser closed and started again on the same profile.
   await closeBrowser(phone);
   phone = await startBrowser(phone.profile);
   await phone.open();
-  assert.deepEqual(await recordsShown(phone), ['Ainda sem recorde', 'Ainda sem recorde', `Recorde: ${washing}`]);
+  assert.deepEqual(await phone.recordsShown(), ['Ainda sem recorde', 'Ainda sem recorde', `Recorde: ${washing}`]);
 
   // A sneeze round left alone ends when the infection spreads; its record joins the first.
   stored = (await syncs(phone)).count;
@@ -104,7 +80,7 @@ test('records outlive a reload and a browser restart; a new record keeps the oth
   await untilStored(phone, stored);
   await phone.page.reload();
   await phone.page.waitForFunction(() => window.hygiene && window.hygiene.state === 'running');
-  const shown = await recordsShown(phone);
+  const shown = await phone.recordsShown();
   await phone.shot('12-records');
   assert.deepEqual(shown, ['Ainda sem recorde', `Recorde: ${washing}`, `Recorde: ${sneeze}`].sort());
   assert.deepEqual(await phone.gameErrors(), []);

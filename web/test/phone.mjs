@@ -261,6 +261,36 @@ export class Phone {
     await this.frames(72); // the fade into the scene
   }
 
+  /** The records the mini-game choice shows, as the player reads them (from the splash; it stays there). */
+  async recordsShown() {
+    await this.tap({ x: PHONE.width / 2, y: PHONE.height / 2 });
+    await this.untilScene('MenuScene');
+    await this.tapInto('PlayButton', 'MenuScene2');
+    await this.frames(60);
+    const texts = (await this.report()).texts;
+    return texts.filter((t) => t.startsWith('Recorde: ') || t === 'Ainda sem recorde').sort();
+  }
+
+  /** From the mini-game choice, a hand-washing round rubbed to its end up to the Finish button's touch. */
+  async rubHandsToFinish() {
+    await this.chooseGame('HandWashingButton', 'HandWashing');
+    await this.tapAway('InfoCloseButton');
+    await this.untilShown('Marker0');
+    const start = await this.locate('Marker0');
+    const rub = [];
+    for (let i = 0; i < 4; i++)
+      rub.push(...line(start, { x: start.x, y: start.y - 110 }, 22), ...line({ x: start.x, y: start.y - 110 }, start, 22));
+    await this.drag(rub);
+    return this.locate('FinishButton');
+  }
+
+  /** From the mini-game choice, a hand-washing round to its results; its score. */
+  async playHandWashing() {
+    await this.tap(await this.rubHandsToFinish());
+    await this.until('the results', () => window.hygiene.report().scores.handwashing !== null);
+    return (await this.report()).scores.handwashing.score;
+  }
+
   /** From the splash to a mini-game, by touch only. */
   async intoGame(button, scene) {
     await this.open();
