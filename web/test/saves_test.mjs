@@ -103,3 +103,23 @@ test('a reload at once after a record still shows it', async () => {
   assert.deepEqual(await phone.gameErrors(), []);
   assert.deepEqual(phone.errors, []);
 });
+
+test('where localStorage is refused, a record still outlives a reload', async () => {
+  const phone = await startBrowser();
+  await phone.context.addInitScript(() => {
+    for (const name of ['getItem', 'setItem']) {
+      Storage.prototype[name] = () => {
+        throw new DOMException('refused', 'SecurityError');
+      };
+    }
+  });
+  await phone.open();
+  await phone.recordsShown();
+  const washing = await phone.playHandWashing();
+  await phone.page.evaluate(() => window.hygiene.whenSaved());
+  assert.equal((await phone.page.evaluate(() => window.hygiene.saveSyncs())).error, null);
+  await reload(phone);
+  assert.deepEqual(await phone.recordsShown(), [NONE, NONE, `Recorde: ${washing}`]);
+  assert.deepEqual(await phone.gameErrors(), []);
+  assert.deepEqual(phone.errors, []);
+});
