@@ -2,44 +2,25 @@
 // and service worker the browser accepts, an offline start that plays, and a new version that
 // replaces the cache. The game runs on the browser's animation frames here, as on a phone, and the
 // test only touches the page and reads it: nothing inside the page helps with the saving.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 
-import { PAGE_DIR, PHONE, Phone, launchPhone } from './phone.mjs';
-import { startServer } from './serve.mjs';
+import { PHONE, Phone, launchPhone, servedPage } from './phone.mjs';
 
-let served;
-const profiles = [];
-const phones = [];
-
-before(async () => {
-  served = await startServer(PAGE_DIR);
-});
-
-after(async () => {
-  for (const p of phones) await p.context.close().catch(() => {});
-  served?.server.close();
-  for (const dir of profiles) rmSync(dir, { recursive: true, force: true });
-});
+const fixture = servedPage();
 
 /** A browser on the profile folder `profile` (a new one when omitted). */
 async function startBrowser(profile) {
-  if (!profile) {
-    profile = mkdtempSync(join(tmpdir(), 'hygiene-chromium-'));
-    profiles.push(profile);
-  }
-  const phone = new Phone(await launchPhone(profile), served.url);
+  if (!profile) profile = fixture.newProfile();
+  const phone = new Phone(await launchPhone(profile), fixture.served.url);
   phone.profile = profile;
-  phones.push(phone);
+  fixture.open.push(phone);
   return phone;
 }
 
 async function closeBrowser(phone) {
   await phone.context.close();
-  phones.splice(phones.indexOf(phone), 1);
+  fixture.open.splice(fixture.open.indexOf(phone), 1);
 }
 
 const syncs = (phone) => phone.page.evaluate(() => window.hygiene.saveSyncs());
@@ -96,7 +77,7 @@ test('installable: the browser accepts the manifest and its icons, and the servi
   const icons = parsed.icons.map((i) => `${i.sizes} ${i.purpose}`).sort();
   assert.deepEqual(icons, ['192x192 any', '192x192 maskable', '512x512 any', '512x512 maskable']);
   for (const icon of parsed.icons) {
-    const response = await phone.page.request.get(new URL(icon.src, served.url).href);
+    const response = await phone.page.request.get(new URL(icon.src, fixture.served.url).href);
     assert.equal(response.status(), 200, icon.src);
     const png = await response.body();
     // A PNG's width and height sit at bytes 16 and 20.
@@ -114,7 +95,7 @@ test('after a first visit the game starts and plays with no network; a new versi
   const firstCaches = await phone.page.evaluate(() => caches.keys());
   assert.equal(firstCaches.length, 1, JSON.stringify(firstCaches));
 
-  served.options.offline = true;
+  fixture.served.options.offline = true;
   await phone.context.setOffline(true);
   try {
     await phone.page.reload();
@@ -126,12 +107,12 @@ test('after a first visit the game starts and plays with no network; a new versi
     await phone.shot('13-offline-sneeze');
     assert.deepEqual(await phone.gameErrors(), []);
   } finally {
-    served.options.offline = false;
+    fixture.served.options.offline = false;
     await phone.context.setOffline(false);
   }
 
   // A new version of the page: its worker takes over and leaves only its own cache.
-  served.options.rewrite['/sw.js'] = (text) => text.replace(/const VERSION = '([^']*)'/, "const VERSION = '$1-next'");
+  fixture.served.options.rewrite['/sw.js'] = (text) => text.replace(/const VERSION = '([^']*)'/, "const VERSION = '$1-next'");
   try {
     await phone.page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
     await phone.page.waitForFunction(
@@ -142,7 +123,7 @@ test('after a first visit the game starts and plays with no network; a new versi
     const files = await phone.page.evaluate(async (name) => (await (await caches.open(name)).keys()).length, `${firstCaches[0]}-next`);
     assert.ok(files >= 5, `the new cache holds the page's files (${files})`);
   } finally {
-    delete served.options.rewrite['/sw.js'];
+    delete fixture.served.options.rewrite['/sw.js'];
   }
   assert.deepEqual(phone.errors, []);
 });

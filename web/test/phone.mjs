@@ -7,10 +7,14 @@
 // lands on a known frame however fast the machine is. Without it the game runs on the browser's
 // animation frames as a player's page does, and the Phone waits on what the game shows, counting
 // game time rather than wall time.
-import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { accessSync, constants, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { after, before } from 'node:test';
+import { tmpdir } from 'node:os';
 import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { startServer } from './serve.mjs';
 
 export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const PAGE_DIR = join(ROOT, 'build-web/page');
@@ -298,4 +302,31 @@ export class Phone {
     await this.untilScene('MenuScene');
     await this.fromMenuInto(button, scene);
   }
+}
+
+/**
+ * For a test file that opens browsers on profile folders of its own: the page is served before the
+ * file's tests (`fixture.served`, see serve.mjs), and after them every browser in `fixture.open` is
+ * closed, the server stopped and every folder made by `fixture.newProfile()` removed.
+ */
+export function servedPage() {
+  const fixture = {
+    served: null,
+    open: [],
+    profiles: [],
+    newProfile() {
+      const profile = mkdtempSync(join(tmpdir(), 'hygiene-chromium-'));
+      fixture.profiles.push(profile);
+      return profile;
+    },
+  };
+  before(async () => {
+    fixture.served = await startServer(PAGE_DIR);
+  });
+  after(async () => {
+    for (const b of fixture.open) await b.context.close().catch(() => {});
+    fixture.served?.server.close();
+    for (const dir of fixture.profiles) rmSync(dir, { recursive: true, force: true });
+  });
+  return fixture;
 }

@@ -1,36 +1,19 @@
 // Records the browser must not lose: two tabs of the page open at once each keep the other's record,
 // and a reload right after a record (before the browser storage has it) still shows it. The game
 // runs on its own clock (?manualclock); the test touches the page and reads it, and does no saving.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 
-import { PAGE_DIR, Phone, launchPhone } from './phone.mjs';
-import { startServer } from './serve.mjs';
+import { Phone, launchPhone, servedPage } from './phone.mjs';
 
-let served;
-const profiles = [];
-const browsers = [];
-
-before(async () => {
-  served = await startServer(PAGE_DIR);
-});
-
-after(async () => {
-  for (const b of browsers) await b.context.close().catch(() => {});
-  served?.server.close();
-  for (const dir of profiles) rmSync(dir, { recursive: true, force: true });
-});
+const fixture = servedPage();
 
 /** A phone on a new browser profile. */
 async function startBrowser() {
-  const profile = mkdtempSync(join(tmpdir(), 'hygiene-chromium-'));
-  profiles.push(profile);
+  const profile = fixture.newProfile();
   const browser = await launchPhone(profile);
-  browsers.push(browser);
-  return new Phone(browser, served.url, { manual: true });
+  fixture.open.push(browser);
+  return new Phone(browser, fixture.served.url, { manual: true });
 }
 
 /** A second tab of the same browser. */
@@ -39,7 +22,7 @@ async function newTab(phone) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   const cdp = await phone.context.newCDPSession(page);
-  return new Phone({ context: phone.context, page, cdp, errors }, served.url, { manual: true });
+  return new Phone({ context: phone.context, page, cdp, errors }, fixture.served.url, { manual: true });
 }
 
 async function reload(phone) {
