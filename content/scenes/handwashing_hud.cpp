@@ -44,7 +44,7 @@ TopBar BuildTopBar(Transform& canvas, int optimalLoops) {
     Transform& b = UiKit::EdgeBar(canvas, "TopBar", kTop, 100, kBar);
     t.row = &b;
     const Vector2 left{0, 0.5f};
-    t.stepTitle = &UiKit::Label(b, "StepTitle", "", left, {215, 0}, {400, 70}, 26, Theme::Navy, true,
+    t.stepTitle = &UiKit::Label(b, "StepTitle", "", left, {215, 0}, {400, 70}, 24, Theme::Navy, true,
                                 TextAnchor::MiddleLeft);
     UiKit::Picture(b, "ClockIcon", "ui/icon_clock", left, {432, 0}, {56, 56});
     // Read from the left and wide enough for three digits: a slow round goes past 100 s.

@@ -16,7 +16,10 @@
 #include "engine/input/input_module.hpp"
 #include "engine/platform/report.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/text_painter.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_module.hpp"
 #include "game/handwashing/handwashing_level_controller.hpp"
@@ -182,6 +185,27 @@ TEST_F(HandWashingSceneTest, ThePraiseForAStepDoesNotFollowToTheNext) {
     EXPECT_TRUE(GameObject::Find("Praise"));
     Press("StepButton1");
     EXPECT_FALSE(GameObject::Find("Praise"));
+}
+
+TEST_F(HandWashingSceneTest, EveryStepTitleEndsBeforeTheClock) {
+    // The longest titles are the ones a test of the first step never shows.
+    Press("InfoCloseButton");
+    GameObject* icon = GameObject::Find("ClockIcon");
+    ASSERT_TRUE(icon);
+    const Rect clock = icon->GetComponent<RectTransform>()->ScreenRect();
+    TextPainter painter;
+    for (int step = 0; step < 9; ++step) {
+        Press("StepButton" + std::to_string(step));
+        const Text* title = GameObject::Find("StepTitle")->GetComponent<Text>();
+        const Rect box = title->GetRectTransform()->ScreenRect();
+        const Canvas* canvas = title->GetRectTransform()->GetCanvas();
+        const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+        const int pixels = static_cast<int>(std::lround(static_cast<float>(title->fontSize) * scale));
+        const auto layout = painter.Measure(title->GetText(), pixels, title->bold, static_cast<int>(box.width));
+        EXPECT_EQ(layout.lines, 1) << title->GetText();
+        // Left-aligned in its box; a few pixels of air before the icon.
+        EXPECT_LE(box.x + static_cast<float>(layout.width), clock.x - 8) << title->GetText();
+    }
 }
 
 }  // namespace
