@@ -36,8 +36,10 @@ void BM_GridIslands(benchmark::State& state) {
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 if (walls[index({x, y})] || seen[index({x, y})]) continue;
+                // The island's open cells are marked seen; its walls are left as they are, without a
+                // branch on them, which the random walls would make unpredictable.
                 for (Vector2Int c : Vector2IntUtils::GetPointIsland({x, y}, isBorder))
-                    if (!outside(c) && !walls[index(c)]) seen[index(c)] = 1;
+                    if (!outside(c)) seen[index(c)] |= walls[index(c)] ^ 1;
                 ++islands;
             }
         benchmark::DoNotOptimize(islands);

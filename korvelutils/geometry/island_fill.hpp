@@ -21,35 +21,46 @@ class CellSet {
     /// Adds `c`; false when it was there already.
     [[gnu::always_inline]] bool Insert(Vector2Int c) { return InsertBit(WordOf(c), c.y); }
     /// Adds the four edge neighbours of `c` in the grid's fixed order, (-1, 0), (0, -1), (0, 1),
-    /// (1, 0), writing each at `out` and moving `out` past it only when it was not there yet: no
-    /// branch on the set's answers, which a fill's shape makes unpredictable. `out` must have room
-    /// for four cells. False, adding none, when `c` is on the int limits: it has a neighbour beyond.
-    [[gnu::always_inline]] bool AppendNewNeighbours(Vector2Int c, Vector2Int*& out) {
+    /// (1, 0), writing each at `out` and moving `out` past it only when it was not there yet, and
+    /// only when `expand` holds: no branch on the set's answers or on `expand`, which a fill's shape
+    /// makes unpredictable. `c` must be in the set already and `out` must have room for four cells.
+    /// False, adding none, when `c` is to be expanded but is on the int limits: it has a neighbour
+    /// beyond.
+    [[gnu::always_inline]] bool AppendNewNeighbours(Vector2Int c, Vector2Int*& out, bool expand) {
         const unsigned inX = static_cast<unsigned>(c.x) & 63, inY = static_cast<unsigned>(c.y) & 63;
         if (inX - 1 < 62 && inY - 1 < 62) {
             // Away from its block's edges a cell's neighbours share its block: three words hold them.
+            const std::uint64_t keep = std::uint64_t{0} - static_cast<std::uint64_t>(expand);
             std::uint64_t* column = &WordOf(c);
-            AppendIfNew(column[-1], Vector2Int{c.x - 1, c.y}, out);
-            AppendIfNew(column[0], Vector2Int{c.x, c.y - 1}, out);
-            AppendIfNew(column[0], Vector2Int{c.x, c.y + 1}, out);
-            AppendIfNew(column[1], Vector2Int{c.x + 1, c.y}, out);
+            AppendIfNew(column[-1], Vector2Int{c.x - 1, c.y}, out, keep);
+            AppendIfNew(column[0], Vector2Int{c.x, c.y - 1}, out, keep);
+            AppendIfNew(column[0], Vector2Int{c.x, c.y + 1}, out, keep);
+            AppendIfNew(column[1], Vector2Int{c.x + 1, c.y}, out, keep);
             return true;
         }
+        if (!expand) return true;
         // Only a cell on its block's edge can be on the int limits.
         if (c.x == Mathf::IntMin || c.x == Mathf::IntMax || c.y == Mathf::IntMin || c.y == Mathf::IntMax)
             return false;
         const Vector2Int next[4] = {{c.x - 1, c.y}, {c.x, c.y - 1}, {c.x, c.y + 1}, {c.x + 1, c.y}};
-        for (Vector2Int n : next) AppendIfNew(WordOf(n), n, out);
+        for (Vector2Int n : next) AppendIfNew(WordOf(n), n, out, ~std::uint64_t{0});
         return true;
     }
-    /// Starts a new fill: the blocks it touches are recorded, so that Clear empties only those.
+    /// Starts a new fill: the blocks it touches are recorded, so that Clear empties only those. The
+    /// last block used stays at hand, counted as touched: fills one after another over a grid mostly
+    /// start where the previous one ended.
     void Begin() {
         ++epoch_;
-        lastBits_ = nullptr;
+        if (lastBits_ != nullptr) Touched(lastIndex_);
     }
-    /// Empties the blocks touched since Begin.
-    void Clear() {
-        for (std::int32_t b : touched_) blocks_[static_cast<std::size_t>(b)].bits.fill(0);
+    /// Empties the set, whose cells since Begin are `cells` (`count` of them): a small fill zeroes
+    /// the columns of its cells, a large one the whole blocks it touched.
+    void Clear(const Vector2Int* cells, std::size_t count) {
+        if (count < 16 * touched_.size()) {
+            for (std::size_t i = 0; i < count; ++i) WordOf(cells[i]) = 0;
+        } else {
+            for (std::int32_t b : touched_) blocks_[static_cast<std::size_t>(b)].bits.fill(0);
+        }
         touched_.clear();
     }
     /// Blocks made so far (each holds 512 bytes of bits).
@@ -62,12 +73,14 @@ class CellSet {
         std::array<std::uint64_t, 64> bits{};
     };
 
-    [[gnu::always_inline]] static void AppendIfNew(std::uint64_t& word, Vector2Int n, Vector2Int*& out) {
-        const std::uint64_t mask = std::uint64_t{1} << (static_cast<unsigned>(n.y) & 63);
+    /// `keep` is all ones to add `n`, or zero to leave the set and `out` as they are.
+    [[gnu::always_inline]] static void AppendIfNew(std::uint64_t& word, Vector2Int n, Vector2Int*& out,
+                                                   std::uint64_t keep) {
+        const std::uint64_t mask = (std::uint64_t{1} << (static_cast<unsigned>(n.y) & 63)) & keep;
         const std::uint64_t old = word;
         word = old | mask;
         *out = n;
-        out += (old & mask) == 0 ? 1 : 0;
+        out += (~old & mask) != 0 ? 1 : 0;
     }
     [[gnu::always_inline]] static bool InsertBit(std::uint64_t& word, int y) {
         const std::uint64_t mask = std::uint64_t{1} << (static_cast<unsigned>(y) & 63);
@@ -80,7 +93,8 @@ class CellSet {
         // Arithmetic shifts floor negative coordinates, so every cell has one block.
         const int bx = c.x >> 6, by = c.y >> 6;
         if (lastBits_ == nullptr || bx != lastX_ || by != lastY_) {
-            lastBits_ = blocks_[static_cast<std::size_t>(FindOrAdd(bx, by))].bits.data();
+            lastIndex_ = FindOrAdd(bx, by);
+            lastBits_ = blocks_[static_cast<std::size_t>(lastIndex_)].bits.data();
             lastX_ = bx, lastY_ = by;
         }
         return lastBits_[static_cast<unsigned>(c.x) & 63];
@@ -129,9 +143,10 @@ class CellSet {
     std::vector<std::int32_t> touched_;
     std::uint32_t epoch_ = 0;
     int shift_ = 64 - 4;  // 16 slots
-    // The bits of the last block used (null before the first, and after Begin so that a new fill
-    // records every block it touches); a block's bits move only when FindOrAdd makes a block.
+    // The last block used and its bits (null before the first); a block's bits move only when
+    // FindOrAdd makes a block.
     std::uint64_t* lastBits_ = nullptr;
+    std::int32_t lastIndex_ = 0;
     int lastX_ = 0, lastY_ = 0;
 };
 
@@ -149,8 +164,8 @@ class FillScratch {
     CellSet& Set() { return *set_; }
     /// Room for the fill's queue; its contents are left from earlier fills.
     std::vector<Vector2Int>& Queue() { return *queue_; }
-    /// Marks the fill's normal end.
-    void Done();
+    /// Marks the fill's normal end; its cells are the first `count` of the queue.
+    void Done(std::size_t count);
 
   private:
     CellSet ownSet_;
@@ -160,6 +175,9 @@ class FillScratch {
     bool kept_ = false;
     bool clean_ = false;
 };
+
+/// How many cells ahead of the one tested a border test with a Prefetch member is asked to fetch.
+constexpr std::size_t kPrefetchAhead = 16;
 
 /// Cells reached from `origin` over edge neighbours without expanding cells where `isBorder`
 /// holds, in the order of discovery; the border cells reached are included once.
@@ -181,7 +199,13 @@ std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const 
     std::size_t room = queue.size();
     for (std::size_t head = 0; head < count; ++head) {
         const Vector2Int c = data[head];
-        if (isBorder(c)) continue;
+        // A test that reads memory starts fetching for a cell a few places further on, so that its
+        // read has arrived when that cell's turn comes.
+        if constexpr (requires { isBorder.Prefetch(c); })
+            if (head + kPrefetchAhead < count) isBorder.Prefetch(data[head + kPrefetchAhead]);
+        // Border cells go through the same steps, adding nothing: whether a cell is border follows
+        // the picture, so a branch on it would often be mispredicted.
+        const bool expand = !isBorder(c);
         if (room - count < 4) {
             queue.resize(room * 2);
             data = queue.data();
@@ -189,12 +213,12 @@ std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const 
         }
         Vector2Int* out = data + count;
         // A cell on the int limits has a neighbour beyond them: rejected, not wrapped.
-        if (!set.AppendNewNeighbours(c, out)) [[unlikely]]
+        if (!set.AppendNewNeighbours(c, out, expand)) [[unlikely]]
             Mathf::ThrowNotAnInt(caller);
         count = static_cast<std::size_t>(out - data);
     }
     std::vector<Vector2Int> result(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(count));
-    scratch.Done();
+    scratch.Done(count);
     return result;
 }
 

@@ -377,9 +377,9 @@ FillScratch::FillScratch() : set_(&ownSet_), queue_(&ownQueue_) {
     set_->Begin();
 }
 
-void FillScratch::Done() {
+void FillScratch::Done(std::size_t count) {
     if (!kept_ || set_->BlockCount() > kKeptBlocks) return;
-    set_->Clear();
+    set_->Clear(queue_->data(), count);
     clean_ = true;
 }
 
