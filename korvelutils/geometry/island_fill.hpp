@@ -3,6 +3,7 @@
 // border test is inlined into the loop. Cells found are kept in 64 x 64 bitmaps that stay with the
 // thread between fills: a fill clears the blocks it touched, so the next starts empty without
 // allocating.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -164,61 +165,95 @@ class FillScratch {
     CellSet& Set() { return *set_; }
     /// Room for the fill's queue; its contents are left from earlier fills.
     std::vector<Vector2Int>& Queue() { return *queue_; }
+    std::vector<Vector2Int>& Open() { return *open_; }
     /// Marks the fill's normal end; its cells are the first `count` of the queue.
     void Done(std::size_t count);
 
   private:
     CellSet ownSet_;
-    std::vector<Vector2Int> ownQueue_;
+    std::vector<Vector2Int> ownQueue_, ownOpen_;
     CellSet* set_;
     std::vector<Vector2Int>* queue_;
+    std::vector<Vector2Int>* open_;
     bool kept_ = false;
     bool clean_ = false;
 };
 
-/// How many cells ahead of the one tested a border test with a Prefetch member is asked to fetch.
-constexpr std::size_t kPrefetchAhead = 16;
+/// How far ahead of the cell tested lies the cell whose surroundings a border test with a Prefetch
+/// member is asked to fetch.
+constexpr std::size_t kPrefetchAhead = 8;
+
+/// A queue written through a pointer, its place and size held in locals: the border test cannot
+/// move them, and the compiler need not reload them after every call to it.
+struct QueueCursor {
+    std::vector<Vector2Int>& cells;
+    Vector2Int* data = cells.data();
+    std::size_t room = cells.size();
+    std::size_t count = 0;
+
+    /// Makes room for four more cells.
+    void Reserve4() {
+        if (room - count >= 4) return;
+        cells.resize(room * 2);
+        data = cells.data();
+        room = cells.size();
+    }
+};
+
+/// Appends the new edge neighbours of `c` to `found` when `expand` holds; a cell on the int limits
+/// has a neighbour beyond them and is rejected, not wrapped.
+[[gnu::always_inline]] inline void AppendNeighbours(CellSet& set, QueueCursor& found, Vector2Int c,
+                                                    bool expand, const char* caller) {
+    found.Reserve4();
+    Vector2Int* out = found.data + found.count;
+    if (!set.AppendNewNeighbours(c, out, expand)) [[unlikely]]
+        Mathf::ThrowNotAnInt(caller);
+    found.count = static_cast<std::size_t>(out - found.data);
+}
 
 /// Cells reached from `origin` over edge neighbours without expanding cells where `isBorder`
-/// holds, in the order of discovery; the border cells reached are included once.
+/// holds, in the order of discovery; the border cells reached are included once. Each cell is
+/// tested once, in that order.
 template <typename IsBorder>
 std::vector<Vector2Int> FillIsland(Vector2Int origin, IsBorder& isBorder, const char* caller) {
-    // A breadth-first fill over a queue kept between fills, grown ahead of each expansion and
-    // written through a pointer. Border cells are reached but never expanded, so a border origin
-    // gives just itself.
+    // A breadth-first fill over queues kept between fills. Border cells are reached but never
+    // expanded, so a border origin gives just itself.
     FillScratch scratch;
     CellSet& set = scratch.Set();
-    std::vector<Vector2Int>& queue = scratch.Queue();
-    if (queue.size() < 32) queue.resize(32);
-    queue[0] = origin;
-    std::size_t count = 1;
+    for (std::vector<Vector2Int>* q : {&scratch.Queue(), &scratch.Open()})
+        if (q->size() < 32) q->resize(32);
+    QueueCursor found{scratch.Queue()};
+    found.data[found.count++] = origin;
     set.Insert(origin);
-    // The queue's place and size in locals: the border test cannot move them, and the compiler
-    // need not reload them after every call to it.
-    Vector2Int* data = queue.data();
-    std::size_t room = queue.size();
-    for (std::size_t head = 0; head < count; ++head) {
-        const Vector2Int c = data[head];
-        // A test that reads memory starts fetching for a cell a few places further on, so that its
-        // read has arrived when that cell's turn comes.
-        if constexpr (requires { isBorder.Prefetch(c); })
-            if (head + kPrefetchAhead < count) isBorder.Prefetch(data[head + kPrefetchAhead]);
-        // Border cells go through the same steps, adding nothing: whether a cell is border follows
-        // the picture, so a branch on it would often be mispredicted.
-        const bool expand = !isBorder(c);
-        if (room - count < 4) {
-            queue.resize(room * 2);
-            data = queue.data();
-            room = queue.size();
+    if constexpr (requires { isBorder.Prefetch(origin); }) {
+        // A test that reads memory far apart (pixel rows) tests each cell on its turn and is asked
+        // to fetch around a cell a few places further on, so that the reads of its neighbours have
+        // arrived when their turns come. Border cells go through the same steps adding nothing:
+        // whether a cell is border follows the picture, so a branch on it would be mispredicted.
+        for (std::size_t head = 0; head < found.count; ++head) {
+            const Vector2Int c = found.data[head];
+            isBorder.Prefetch(found.data[std::min(head + kPrefetchAhead, found.count - 1)]);
+            AppendNeighbours(set, found, c, !isBorder(c), caller);
         }
-        Vector2Int* out = data + count;
-        // A cell on the int limits has a neighbour beyond them: rejected, not wrapped.
-        if (!set.AppendNewNeighbours(c, out, expand)) [[unlikely]]
-            Mathf::ThrowNotAnInt(caller);
-        count = static_cast<std::size_t>(out - data);
+    } else {
+        // Others test cells as they are found, which is the order of their turns; the cells to
+        // expand wait in a second queue, so border cells cost only their test.
+        QueueCursor open{scratch.Open()};
+        open.data[0] = origin;
+        open.count += isBorder(origin) ? 0 : 1;
+        for (std::size_t head = 0; head < open.count; ++head) {
+            const std::size_t before = found.count;
+            AppendNeighbours(set, found, open.data[head], true, caller);
+            open.Reserve4();
+            for (std::size_t i = before; i < found.count; ++i) {
+                open.data[open.count] = found.data[i];
+                open.count += isBorder(found.data[i]) ? 0 : 1;
+            }
+        }
     }
-    std::vector<Vector2Int> result(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(count));
-    scratch.Done(count);
+    const auto end = found.cells.begin() + static_cast<std::ptrdiff_t>(found.count);
+    std::vector<Vector2Int> result(found.cells.begin(), end);
+    scratch.Done(found.count);
     return result;
 }
 

@@ -50,34 +50,44 @@ class SimilarColorBorder {
         const Color own = pixels_[At(origin.x, origin.y, tex.width())];
         // The origin's point is placed once; every other colour is then one placement and one distance.
         originPoint_ = ColorExtension::ToColorSystemVector(own, ColorSystem::HCL);
-        recent_[0] = {BitsOf(own), Distant(own)};
-        known_ = 1;
+        own_ = {BitsOf(own), Distant(own)};
     }
 
     [[nodiscard]] bool Inside(Vector2Int p) const {
         return static_cast<unsigned>(p.x) < width_ && static_cast<unsigned>(p.y) < height_;
     }
 
+    /// True once a pixel beyond the edge has been tested.
+    [[nodiscard]] bool ReachedBeyond() const { return reachedBeyond_; }
+
     bool operator()(Vector2Int p) {
-        if (!Inside(p)) return true;
+        if (!Inside(p)) {
+            reachedBeyond_ = true;
+            return true;
+        }
         const Color c = pixels_[Index(p)];
         const ColorBits bits = BitsOf(c);
-        // An island and its rim hold few distinct colours, so the last few verdicts are kept by
-        // colour, compared bit for bit: equal bits give the same verdict, and a miss only costs a
-        // placement. The origin's colour stays first.
+        // An island and its rim hold few distinct colours, so the origin's verdict and the last few
+        // others are kept by colour, compared bit for bit: equal bits give the same verdict, and a
+        // miss only costs a placement. Most pixels tested are the origin's colour.
+        if (bits == own_.color) return own_.isBorder;
         for (std::size_t i = 0; i < known_; ++i)
             if (recent_[i].color == bits) return recent_[i].isBorder;
         const bool border = Distant(c);
         recent_[next_] = {bits, border};
-        next_ = next_ + 1 < recent_.size() ? next_ + 1 : 1;
+        next_ = (next_ + 1) % recent_.size();
         known_ = std::min(known_ + 1, recent_.size());
         return border;
     }
 
-    /// Starts reading the pixel at `p`, which the fill tests soon: a fill spreads over many rows,
-    /// each far from the last in memory. Cells beyond the edge read nothing.
+    /// Starts reading the rows above and below `p`, a cell that the fill reaches soon: its
+    /// neighbours there lie a whole row away in memory. Addresses beyond the texture are only
+    /// hinted, never read, and are reckoned as integers, so no pointer leaves the pixels.
     void Prefetch(Vector2Int p) const {
-        if (Inside(p)) __builtin_prefetch(pixels_ + Index(p));
+        const auto at = reinterpret_cast<std::uintptr_t>(pixels_) + Index(p) * sizeof(Color);
+        const std::uintptr_t row = std::uintptr_t{width_} * sizeof(Color);
+        __builtin_prefetch(reinterpret_cast<const void*>(at - row));
+        __builtin_prefetch(reinterpret_cast<const void*>(at + row));
     }
 
   private:
@@ -111,8 +121,10 @@ class SimilarColorBorder {
     unsigned width_, height_;
     float threshold_;
     Vector4 originPoint_;
-    std::array<Verdict, 4> recent_{};
-    std::size_t known_ = 0, next_ = 1;
+    Verdict own_{};
+    std::array<Verdict, 3> recent_{};
+    std::size_t known_ = 0, next_ = 0;
+    bool reachedBeyond_ = false;
 };
 
 }  // namespace
@@ -221,7 +233,7 @@ std::vector<Vector2Int> SelectPixelIsland(const Texture& tex, Vector2Int origin,
     SimilarColorBorder isBorder(tex, origin, colorDistanceThreshold);
     // The fill reaches the pixels just beyond the edge as border; they are not the texture's.
     std::vector<Vector2Int> island = IslandFillDetail::FillIsland(origin, isBorder, "SelectPixelIsland");
-    std::erase_if(island, [&](Vector2Int p) { return !isBorder.Inside(p); });
+    if (isBorder.ReachedBeyond()) std::erase_if(island, [&](Vector2Int p) { return !isBorder.Inside(p); });
     return island;
 }
 

@@ -357,7 +357,7 @@ namespace {
 
 struct Kept {
     CellSet set;
-    std::vector<Vector2Int> queue;
+    std::vector<Vector2Int> queue, open;
     bool busy = false;
 };
 thread_local Kept kept;
@@ -369,11 +369,12 @@ constexpr std::size_t kKeptCells = std::size_t{1} << 16;
 
 }  // namespace
 
-FillScratch::FillScratch() : set_(&ownSet_), queue_(&ownQueue_) {
+FillScratch::FillScratch() : set_(&ownSet_), queue_(&ownQueue_), open_(&ownOpen_) {
     if (kept.busy) return;
     kept.busy = kept_ = true;
     set_ = &kept.set;
     queue_ = &kept.queue;
+    open_ = &kept.open;
     set_->Begin();
 }
 
@@ -387,6 +388,7 @@ FillScratch::~FillScratch() {
     if (!kept_) return;
     if (!clean_) kept.set = CellSet{};
     if (kept.queue.size() > kKeptCells) kept.queue = std::vector<Vector2Int>{};
+    if (kept.open.size() > kKeptCells) kept.open = std::vector<Vector2Int>{};
     kept.busy = false;
 }
 
