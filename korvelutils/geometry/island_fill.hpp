@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/mathf.hpp"
@@ -52,7 +53,8 @@ class CellSet {
     /// start where the previous one ended.
     void Begin() {
         ++epoch_;
-        if (lastBits_ != nullptr) Touched(lastIndex_);
+        if (last_.bits != nullptr) Touched(last_.index);
+        before_.bits = nullptr;
     }
     /// Empties the set, whose cells since Begin are `cells` (`count` of them): a small fill zeroes
     /// the columns of its cells, a large one the whole blocks it touched.
@@ -93,12 +95,24 @@ class CellSet {
     [[gnu::always_inline]] std::uint64_t& WordOf(Vector2Int c) {
         // Arithmetic shifts floor negative coordinates, so every cell has one block.
         const int bx = c.x >> 6, by = c.y >> 6;
-        if (lastBits_ == nullptr || bx != lastX_ || by != lastY_) {
-            lastIndex_ = FindOrAdd(bx, by);
-            lastBits_ = blocks_[static_cast<std::size_t>(lastIndex_)].bits.data();
-            lastX_ = bx, lastY_ = by;
+        if (last_.bits == nullptr || bx != last_.x || by != last_.y) [[unlikely]]
+            SwitchTo(bx, by);
+        return last_.bits[static_cast<unsigned>(c.x) & 63];
+    }
+
+    /// Makes block (bx, by) the last used. A fill that straddles two blocks goes back and forth
+    /// between them, so the one used before is kept at hand too.
+    [[gnu::noinline]] void SwitchTo(int bx, int by) {
+        if (before_.bits != nullptr && before_.x == bx && before_.y == by) {
+            std::swap(last_, before_);
+            return;
         }
-        return lastBits_[static_cast<unsigned>(c.x) & 63];
+        before_ = last_;
+        const std::int32_t index = FindOrAdd(bx, by);
+        last_ = {blocks_[static_cast<std::size_t>(index)].bits.data(), index, bx, by};
+        // Making a block may have moved every block's bits.
+        if (before_.bits != nullptr)
+            before_.bits = blocks_[static_cast<std::size_t>(before_.index)].bits.data();
     }
 
     [[nodiscard]] std::size_t Slot(int x, int y) const {
@@ -106,7 +120,7 @@ class CellSet {
             (std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | static_cast<std::uint32_t>(y);
         return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ULL) >> shift_);
     }
-    [[gnu::noinline]] int FindOrAdd(int x, int y) {
+    int FindOrAdd(int x, int y) {
         if (slots_.empty()) slots_.assign(16, -1);
         for (std::size_t i = Slot(x, y);; i = (i + 1) & (slots_.size() - 1)) {
             const std::int32_t b = slots_[i];
@@ -144,11 +158,14 @@ class CellSet {
     std::vector<std::int32_t> touched_;
     std::uint32_t epoch_ = 0;
     int shift_ = 64 - 4;  // 16 slots
-    // The last block used and its bits (null before the first); a block's bits move only when
-    // FindOrAdd makes a block.
-    std::uint64_t* lastBits_ = nullptr;
-    std::int32_t lastIndex_ = 0;
-    int lastX_ = 0, lastY_ = 0;
+    /// A block at hand: its bits (null when none), index and coordinates. A block's bits move only
+    /// when FindOrAdd makes a block.
+    struct Recent {
+        std::uint64_t* bits = nullptr;
+        std::int32_t index = 0;
+        int x = 0, y = 0;
+    };
+    Recent last_, before_;  // the last block used, and the one before it in this fill
 };
 
 /// A fill's working storage: the thread's kept set and queue while a fill uses them, or storage of
