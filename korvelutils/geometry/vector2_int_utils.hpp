@@ -79,12 +79,12 @@ namespace KorvelUtils::Vector2IntUtils {
 [[nodiscard]] std::vector<Vector2Int> GetPointIsland(Vector2Int origin,
                                                      const std::function<bool(Vector2Int)>& isBorder);
 
-/// A border test that can be called on a cell and answers whether the cell is border.
+/// A border test that can be called on a cell and answers whether the cell is border; std::function
+/// has its own overload.
 template <typename F>
-concept CellTest = requires(F& f, Vector2Int c) {
-    { f(c) } -> std::convertible_to<bool>;
-}
-&&!std::same_as<std::remove_cvref_t<F>, std::function<bool(Vector2Int)>>;
+concept CellTest =
+    std::is_invocable_r_v<bool, F&, Vector2Int> && !std::is_member_pointer_v<std::remove_cvref_t<F>> &&
+    !std::same_as<std::remove_cvref_t<F>, std::function<bool(Vector2Int)>>;
 
 /// The same island with any callable border test (a lambda, say), called in line rather than
 /// through std::function. A null function pointer throws std::invalid_argument.
