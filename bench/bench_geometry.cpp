@@ -28,9 +28,7 @@ void BM_GridIslands(benchmark::State& state) {
     const std::vector<std::uint8_t> walls = RandomWalls(size);
     auto index = [size](Vector2Int c) { return static_cast<std::size_t>(c.y) * size + c.x; };
     auto outside = [size](Vector2Int c) { return c.x < 0 || c.y < 0 || c.x >= size || c.y >= size; };
-    const std::function<bool(Vector2Int)> isBorder = [&](Vector2Int c) {
-        return outside(c) || walls[index(c)] != 0;
-    };
+    auto isBorder = [&](Vector2Int c) { return outside(c) || walls[index(c)] != 0; };
     std::int64_t islands = 0;
     for (auto _ : state) {
         std::vector<std::uint8_t> seen(walls.size(), 0);
@@ -38,8 +36,10 @@ void BM_GridIslands(benchmark::State& state) {
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 if (walls[index({x, y})] || seen[index({x, y})]) continue;
+                // The island's open cells are marked seen; its walls are left as they are, without a
+                // branch on them, which the random walls would make unpredictable.
                 for (Vector2Int c : Vector2IntUtils::GetPointIsland({x, y}, isBorder))
-                    if (!outside(c) && !walls[index(c)]) seen[index(c)] = 1;
+                    if (!outside(c)) seen[index(c)] |= walls[index(c)] ^ 1;
                 ++islands;
             }
         benchmark::DoNotOptimize(islands);

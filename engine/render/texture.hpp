@@ -46,6 +46,12 @@ class Texture {
     /// The block of `blockWidth` x `blockHeight` pixels whose lower-left pixel is (x, y), row by row.
     /// The block must lie inside the texture.
     [[nodiscard]] std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
+    /// All pixels read in place, in the order GetPixels gives; valid until the pixels are replaced
+    /// or written. For readers of many pixels that would otherwise copy them or ask one at a time.
+    [[nodiscard]] std::span<const Color> PixelsInPlace() const {
+        Decode();
+        return pixels_;
+    }
     /// Replaces every pixel; `colors` holds width x height colours in the order GetPixels gives.
     void SetPixels(std::span<const Color> colors);
     /// The pixel at (x, y); coordinates outside the texture follow the wrap mode.

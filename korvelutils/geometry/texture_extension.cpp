@@ -37,6 +37,96 @@ void SetPixels(Texture& tex, const std::vector<Vector2Int>& cells, Color color) 
     for (Vector2Int c : cells) tex.SetPixel(c.x, c.y, color);
 }
 
+/// The border of a pixel island: pixels beyond the edge (reads there wrap, so an unbounded fill
+/// would never end) and pixels whose HCL distance to the origin's colour exceeds the threshold or is
+/// NaN. Pixels are read in place, row by row.
+class SimilarColorBorder {
+  public:
+    SimilarColorBorder(const Texture& tex, Vector2Int origin, float threshold)
+        : pixels_(tex.PixelsInPlace().data()),
+          width_(static_cast<unsigned>(tex.width())),
+          height_(static_cast<unsigned>(tex.height())),
+          threshold_(threshold) {
+        const Color own = pixels_[At(origin.x, origin.y, tex.width())];
+        // The origin's point is placed once; every other colour is then one placement and one distance.
+        originPoint_ = ColorExtension::ToColorSystemVector(own, ColorSystem::HCL);
+        own_ = {BitsOf(own), Distant(own)};
+    }
+
+    [[nodiscard]] bool Inside(Vector2Int p) const {
+        return static_cast<unsigned>(p.x) < width_ && static_cast<unsigned>(p.y) < height_;
+    }
+
+    /// True once a pixel beyond the edge has been tested.
+    [[nodiscard]] bool ReachedBeyond() const { return reachedBeyond_; }
+
+    bool operator()(Vector2Int p) {
+        if (!Inside(p)) {
+            reachedBeyond_ = true;
+            return true;
+        }
+        const Color c = pixels_[Index(p)];
+        const ColorBits bits = BitsOf(c);
+        // An island and its rim hold few distinct colours, so the origin's verdict and the last few
+        // others are kept by colour, compared bit for bit: equal bits give the same verdict, and a
+        // miss only costs a placement. Most pixels tested are the origin's colour.
+        if (bits == own_.color) return own_.isBorder;
+        for (std::size_t i = 0; i < known_; ++i)
+            if (recent_[i].color == bits) return recent_[i].isBorder;
+        const bool border = Distant(c);
+        recent_[next_] = {bits, border};
+        next_ = (next_ + 1) % recent_.size();
+        known_ = std::min(known_ + 1, recent_.size());
+        return border;
+    }
+
+    /// Starts reading the rows above and below `p`, a cell that the fill reaches soon: its
+    /// neighbours there lie a whole row away in memory. Addresses beyond the texture are only
+    /// hinted, never read, and are reckoned as integers, so no pointer leaves the pixels.
+    void Prefetch(Vector2Int p) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(pixels_) + Index(p) * sizeof(Color);
+        const std::uintptr_t row = std::uintptr_t{width_} * sizeof(Color);
+        __builtin_prefetch(reinterpret_cast<const void*>(at - row));
+        __builtin_prefetch(reinterpret_cast<const void*>(at + row));
+    }
+
+  private:
+    struct ColorBits {
+        std::uint64_t low, high;
+        bool operator==(const ColorBits&) const = default;
+    };
+    static_assert(sizeof(ColorBits) == sizeof(Color));
+    struct Verdict {
+        ColorBits color;
+        bool isBorder;
+    };
+
+    static ColorBits BitsOf(Color c) {
+        ColorBits bits;
+        std::memcpy(&bits, &c, sizeof bits);  // the web build's library has no std::bit_cast
+        return bits;
+    }
+    [[nodiscard]] std::size_t Index(Vector2Int p) const {
+        return static_cast<std::size_t>(p.y) * width_ + static_cast<std::size_t>(p.x);
+    }
+    /// Written so that a NaN distance counts as border.
+    [[nodiscard]] bool Distant(Color c) const {
+        const Vector4 point = ColorExtension::ToColorSystemVector(c, ColorSystem::HCL);
+        return !(VectorExtension::DistanceTo(originPoint_, point) <= threshold_);
+    }
+
+    const Color* pixels_;
+    // The size is kept apart from the texture: the fill's stores could otherwise make every test
+    // reload it.
+    unsigned width_, height_;
+    float threshold_;
+    Vector4 originPoint_;
+    Verdict own_{};
+    std::array<Verdict, 3> recent_{};
+    std::size_t known_ = 0, next_ = 0;
+    bool reachedBeyond_ = false;
+};
+
 }  // namespace
 
 std::shared_ptr<Texture> CreateSimilar(const Texture& tex, int width, int height) {
@@ -140,46 +230,10 @@ std::vector<Vector2Int> SelectPixelIsland(const Texture& tex, Vector2Int origin,
         throw std::out_of_range("SelectPixelIsland: origin (" + std::to_string(origin.x) + ", " +
                                 std::to_string(origin.y) + ") is outside the " + std::to_string(tex.width()) +
                                 " x " + std::to_string(tex.height()) + " texture");
-    // The origin's point is placed once; every pixel is then one placement and one distance.
-    const Vector4 originPoint =
-        ColorExtension::ToColorSystemVector(tex.GetPixel(origin.x, origin.y), ColorSystem::HCL);
-    // Pixels beyond the edge count as border: reads there wrap, so an unbounded fill would never end.
-    // An island and its rim hold few distinct colours, so the last few verdicts are kept by colour,
-    // compared bit for bit: equal bits give the same verdict, and a miss only costs a placement.
-    struct ColorBits {
-        std::uint64_t low, high;
-        bool operator==(const ColorBits&) const = default;
-    };
-    static_assert(sizeof(ColorBits) == sizeof(Color));
-    struct Verdict {
-        ColorBits color;
-        bool isBorder;
-    };
-    std::array<Verdict, 4> recent{};
-    std::size_t known = 0, next = 0;
-    // The size is read once: the fill's stores could otherwise make every test reload it.
-    const auto width = static_cast<unsigned>(tex.width()), height = static_cast<unsigned>(tex.height());
-    auto inside = [width, height](Vector2Int p) {
-        return static_cast<unsigned>(p.x) < width && static_cast<unsigned>(p.y) < height;
-    };
-    auto isBorder = [&](Vector2Int p) {
-        if (!inside(p)) return true;
-        const Color c = tex.GetPixel(p.x, p.y);
-        ColorBits bits;
-        std::memcpy(&bits, &c, sizeof bits);  // the web build's library has no std::bit_cast
-        for (std::size_t i = 0; i < known; ++i)
-            if (recent[i].color == bits) return recent[i].isBorder;
-        const Vector4 point = ColorExtension::ToColorSystemVector(c, ColorSystem::HCL);
-        // Written so that a NaN distance counts as border.
-        const bool border = !(VectorExtension::DistanceTo(originPoint, point) <= colorDistanceThreshold);
-        recent[next] = {bits, border};
-        next = (next + 1) % recent.size();
-        known = std::min(known + 1, recent.size());
-        return border;
-    };
+    SimilarColorBorder isBorder(tex, origin, colorDistanceThreshold);
     // The fill reaches the pixels just beyond the edge as border; they are not the texture's.
     std::vector<Vector2Int> island = IslandFillDetail::FillIsland(origin, isBorder, "SelectPixelIsland");
-    std::erase_if(island, [&](Vector2Int p) { return !inside(p); });
+    if (isBorder.ReachedBeyond()) std::erase_if(island, [&](Vector2Int p) { return !isBorder.Inside(p); });
     return island;
 }
 

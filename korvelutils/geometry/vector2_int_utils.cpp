@@ -98,22 +98,39 @@ Cells OctantWalk(int radius, float startAngle, float finishAngle) {
     return out;
 }
 
-/// The cells of a line shorter than kExactShareLimit steps. The minor axis advances by
-/// k·minor/major rounded half to even; below the limit the single-precision quotient always rounds
-/// to the same integer as the exact one, so an integer error term walks it: `twice` is
-/// (2k·minor + major) mod 2·major, and 0 at a tie, where an odd share goes down to the even one.
+/// The cells of a line shorter than kExactShareLimit steps, written from `out` on. The minor axis
+/// advances by k·minor/major rounded half to even; below the limit the single-precision quotient
+/// rounds to the same integer as the exact one, so a fixed-point sum walks it. k·minor/major + 1/2
+/// is a multiple of 1/(2·major), at least 1/5792 from the next integer unless it is one (a tie); the
+/// sum has 32 fraction bits and rounds its step up, so it runs ahead of the exact value by less
+/// than 2896 units of 2^-32. Its integer part is therefore the share rounded half up, and a
+/// fraction below 2^16 marks a tie, where an odd share goes down to the even one. Each cell depends
+/// on the previous only through one addition, so the walk runs at the speed of its stores.
 template <bool AlongX>
-void WalkLine(Cells& out, Vector2Int from, std::int64_t major, std::int64_t minor, std::int64_t sx,
-              std::int64_t sy) {
-    const std::int64_t stepMajor = AlongX ? sx : sy, stepMinor = AlongX ? sy : sx;
-    std::int64_t a = AlongX ? from.x : from.y, b = AlongX ? from.y : from.x;
-    std::int64_t twice = major, odd = 0;
-    for (std::int64_t k = 0; k <= major; ++k, a += stepMajor) {
-        const auto m = static_cast<int>(twice == 0 && odd != 0 ? b - stepMinor : b);
-        out.push_back(AlongX ? Vector2Int{static_cast<int>(a), m} : Vector2Int{m, static_cast<int>(a)});
-        twice += 2 * minor;
-        if (twice >= 2 * major) twice -= 2 * major, b += stepMinor, odd ^= 1;
+void WalkLine(Vector2Int* out, Vector2Int from, int major, int minor, int sx, int sy) {
+    const std::uint64_t step =
+        ((std::uint64_t{static_cast<unsigned>(minor)} << 32) + static_cast<unsigned>(major) - 1) /
+        static_cast<unsigned>(major);
+    // Unsigned coordinates: the step past the last cell may leave int, and must wrap, not overflow.
+    const unsigned stepMajor = static_cast<unsigned>(AlongX ? sx : sy);
+    const unsigned flipMinor = (AlongX ? sy : sx) < 0 ? ~0u : 0u;  // negates a share: (n ^ f) - f
+    unsigned a = static_cast<unsigned>(AlongX ? from.x : from.y);
+    const unsigned b = static_cast<unsigned>(AlongX ? from.y : from.x);
+    std::uint64_t share = std::uint64_t{1} << 31;  // one half: rounds to nearest
+    for (int k = 0; k <= major; ++k, a += stepMajor, share += step) {
+        const auto n = static_cast<unsigned>(share >> 32);
+        const unsigned tie = static_cast<unsigned>(static_cast<std::uint32_t>(share) < (1u << 16));
+        const unsigned even = n - (tie & n & 1u);
+        const auto m = static_cast<int>(b + ((even ^ flipMinor) - flipMinor));
+        *out++ = AlongX ? Vector2Int{static_cast<int>(a), m} : Vector2Int{m, static_cast<int>(a)};
     }
+}
+
+/// A diagonal of `steps` + 1 cells: both axes step every time, at any length.
+void WalkDiagonal(Vector2Int* out, Vector2Int from, std::int64_t steps, int sx, int sy) {
+    unsigned a = static_cast<unsigned>(from.x), b = static_cast<unsigned>(from.y);
+    for (std::int64_t k = 0; k <= steps; ++k, a += static_cast<unsigned>(sx), b += static_cast<unsigned>(sy))
+        *out++ = {static_cast<int>(a), static_cast<int>(b)};
 }
 
 /// Octant indices repeat every 8; negative ones count backwards from octant 0.
@@ -161,25 +178,28 @@ std::vector<Vector2Int> RasterizeLine(Vector2Int from, Vector2Int to) {
     if (from.x == to.x || from.y == to.y) return AxisRun(from, to);
     // Spans in 64 bits: the ends may lie anywhere in int. Every cell lies between them, so fits.
     const std::int64_t dx = std::abs(std::int64_t{to.x} - from.x), dy = std::abs(std::int64_t{to.y} - from.y);
-    const std::int64_t sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+    const int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
     const bool alongX = dx >= dy;
     const std::int64_t major = alongX ? dx : dy, minor = alongX ? dy : dx;
-    Cells out;
-    out.reserve(static_cast<std::size_t>(major) + 1);
-    // Diagonals step both axes every time, at any length.
-    if (major < kExactShareLimit || dx == dy) {
+    // Sized first and written through a pointer: the walks then keep everything in registers.
+    Cells out(static_cast<std::size_t>(major) + 1);
+    if (dx == dy) {
+        WalkDiagonal(out.data(), from, major, sx, sy);
+    } else if (major < kExactShareLimit) {
+        const int mj = static_cast<int>(major), mn = static_cast<int>(minor);
         if (alongX)
-            WalkLine<true>(out, from, major, minor, sx, sy);
+            WalkLine<true>(out.data(), from, mj, mn, sx, sy);
         else
-            WalkLine<false>(out, from, major, minor, sx, sy);
-        return out;
-    }
-    // Long lines round the share exactly as the single-precision quotient does.
-    for (std::int64_t k = 0; k <= major; ++k) {
-        const std::int64_t n = Mathf::RoundToInt(static_cast<float>(k * minor) / static_cast<float>(major));
-        out.push_back(alongX
-                          ? Vector2Int{static_cast<int>(from.x + k * sx), static_cast<int>(from.y + n * sy)}
-                          : Vector2Int{static_cast<int>(from.x + n * sx), static_cast<int>(from.y + k * sy)});
+            WalkLine<false>(out.data(), from, mj, mn, sx, sy);
+    } else {
+        // Long lines round the share exactly as the single-precision quotient does.
+        for (std::int64_t k = 0; k <= major; ++k) {
+            const std::int64_t n =
+                Mathf::RoundToInt(static_cast<float>(k * minor) / static_cast<float>(major));
+            out[static_cast<std::size_t>(k)] =
+                alongX ? Vector2Int{static_cast<int>(from.x + k * sx), static_cast<int>(from.y + n * sy)}
+                       : Vector2Int{static_cast<int>(from.x + n * sx), static_cast<int>(from.y + k * sy)};
+        }
     }
     return out;
 }
@@ -337,7 +357,7 @@ namespace {
 
 struct Kept {
     CellSet set;
-    std::vector<Vector2Int> queue;
+    std::vector<Vector2Int> queue, open;
     bool busy = false;
 };
 thread_local Kept kept;
@@ -349,17 +369,18 @@ constexpr std::size_t kKeptCells = std::size_t{1} << 16;
 
 }  // namespace
 
-FillScratch::FillScratch() : set_(&ownSet_), queue_(&ownQueue_) {
+FillScratch::FillScratch() : set_(&ownSet_), queue_(&ownQueue_), open_(&ownOpen_) {
     if (kept.busy) return;
     kept.busy = kept_ = true;
     set_ = &kept.set;
     queue_ = &kept.queue;
+    open_ = &kept.open;
     set_->Begin();
 }
 
-void FillScratch::Done() {
+void FillScratch::Done(std::size_t count) {
     if (!kept_ || set_->BlockCount() > kKeptBlocks) return;
-    set_->Clear();
+    set_->Clear(queue_->data(), count);
     clean_ = true;
 }
 
@@ -367,6 +388,7 @@ FillScratch::~FillScratch() {
     if (!kept_) return;
     if (!clean_) kept.set = CellSet{};
     if (kept.queue.size() > kKeptCells) kept.queue = std::vector<Vector2Int>{};
+    if (kept.open.size() > kKeptCells) kept.open = std::vector<Vector2Int>{};
     kept.busy = false;
 }
 

@@ -6,9 +6,12 @@
 // form without it, each with `center` added, in the same order.
 #include <concepts>
 #include <functional>
+#include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/vector.hpp"
+#include "korvelutils/geometry/island_fill.hpp"
 #include "korvelutils/geometry/neighboring_type.hpp"
 
 namespace KorvelUtils::Vector2IntUtils {
@@ -75,5 +78,22 @@ namespace KorvelUtils::Vector2IntUtils {
                                                      const std::vector<Vector2Int>& border);
 [[nodiscard]] std::vector<Vector2Int> GetPointIsland(Vector2Int origin,
                                                      const std::function<bool(Vector2Int)>& isBorder);
+
+/// A border test that can be called on a cell and answers whether the cell is border; std::function
+/// has its own overload.
+template <typename F>
+concept CellTest =
+    std::is_invocable_r_v<bool, F&, Vector2Int> && !std::is_member_pointer_v<std::remove_cvref_t<F>> &&
+    !std::same_as<std::remove_cvref_t<F>, std::function<bool(Vector2Int)>>;
+
+/// The same island with any callable border test (a lambda, say), called in line rather than
+/// through std::function. A null function pointer throws std::invalid_argument.
+template <CellTest IsBorder>
+[[nodiscard]] std::vector<Vector2Int> GetPointIsland(Vector2Int origin, IsBorder&& isBorder) {
+    if constexpr (std::is_pointer_v<std::remove_cvref_t<IsBorder>>)
+        if (isBorder == nullptr)
+            throw std::invalid_argument("GetPointIsland: the border predicate is missing");
+    return IslandFillDetail::FillIsland(origin, isBorder, "GetPointIsland");
+}
 
 }  // namespace KorvelUtils::Vector2IntUtils

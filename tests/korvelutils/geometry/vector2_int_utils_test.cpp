@@ -360,6 +360,39 @@ TEST(Vector2IntUtils, Islands) {
                            {2, 2},
                            {3, 1}}));
     EXPECT_THROW((void)G::GetPointIsland({0, 0}, std::function<bool(Vector2Int)>{}), std::invalid_argument);
+    // Any callable will do, and each gives the same cells.
+    bool (*wallFunction)(Vector2Int) = [](Vector2Int p) { return p.x < 0 || p.x > 2 || p.y < 0 || p.y > 1; };
+    EXPECT_EQ(G::GetPointIsland({0, 0}, wallFunction), room);
+    EXPECT_EQ(G::GetPointIsland({0, 0}, std::function<bool(Vector2Int)>(wall)), room);
+    wallFunction = nullptr;
+    EXPECT_THROW((void)G::GetPointIsland({0, 0}, wallFunction), std::invalid_argument);
+}
+
+// A cell on the int limits has a neighbour beyond them: expanding it is rejected rather than
+// wrapped to the far side, while reaching it as border is fine.
+TEST(Vector2IntUtils, IslandsAtTheIntLimits) {
+    struct Case {
+        Vector2Int origin;
+        bool originIsBorder;
+        std::size_t cells;  // 0: rejected
+    };
+    const Case cases[] = {
+        {{INT_MAX - 1, 0}, false, 5},  // reaches (INT_MAX, 0) as border
+        {{INT_MIN + 1, INT_MAX - 1}, false, 5},
+        {{INT_MAX, 0}, true, 1},
+        {{0, INT_MIN}, true, 1},
+        {{INT_MAX, 0}, false, 0},
+        {{5, INT_MIN}, false, 0},
+    };
+    for (const Case& c : cases) {
+        auto onlyOrigin = [&](Vector2Int p) { return p != c.origin || c.originIsBorder; };
+        if (c.cells == 0) {
+            EXPECT_THROW((void)G::GetPointIsland(c.origin, onlyOrigin), std::out_of_range) << c.origin.x;
+        } else {
+            EXPECT_EQ(G::GetPointIsland(c.origin, onlyOrigin).size(), c.cells)
+                << c.origin.x << "," << c.origin.y;
+        }
+    }
 }
 
 /// The fill done the plain way: a queue, a std::set of cells found, neighbours in the fixed order.
@@ -393,8 +426,9 @@ TEST(Vector2IntUtils, IslandsKeepTheirOrderAcrossBlocksAndRepeatedFills) {
     std::uniform_int_distribution<int> coord(kLow, kHigh);
     for (int i = 0; i < 12; ++i) {
         const Vector2Int origin{coord(rng), coord(rng)};
-        ASSERT_EQ(G::GetPointIsland(origin, isBorder), PlainIsland(origin, isBorder))
-            << "from " << origin.x << "," << origin.y;
+        const Cells expected = PlainIsland(origin, isBorder);
+        ASSERT_EQ(G::GetPointIsland(origin, isBorder), expected) << "from " << origin.x << "," << origin.y;
+        ASSERT_EQ(G::GetPointIsland(origin, [&](Vector2Int c) { return isBorder(c); }), expected);
     }
 }
 
@@ -406,8 +440,9 @@ TEST(Vector2IntUtils, IslandFillsNestAndRecoverFromAThrowingBorderTest) {
     int calls = 0;
     const Cells outer = G::GetPointIsland({0, 0}, [&](Vector2Int c) {
         if (++calls % 50 == 0) {
-            EXPECT_EQ(G::GetPointIsland({0, 0}, [](Vector2Int d) { return std::abs(d.x) + std::abs(d.y) > 2; }),
-                      small);
+            EXPECT_EQ(
+                G::GetPointIsland({0, 0}, [](Vector2Int d) { return std::abs(d.x) + std::abs(d.y) > 2; }),
+                small);
         }
         return box(c);
     });
