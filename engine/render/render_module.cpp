@@ -71,9 +71,10 @@ RenderModule::~RenderModule() = default;
 std::size_t RenderModule::CachedTextCount() const { return painter_->CachedTextCount(); }
 
 void RenderModule::Render() {
-    DrawFrame();
-    if (!device_->IsOffscreen()) SDL_RenderPresent(device_->Renderer());
+    if (DrawFrame() && !device_->IsOffscreen()) SDL_RenderPresent(device_->Renderer());
 }
+
+void RenderModule::SetReuseUnchangedFrames(bool reuse) { painter_->SetReuseUnchangedFrames(reuse); }
 
 void RenderModule::EndFrame(float) {
     Gizmos::Clear();
@@ -81,10 +82,10 @@ void RenderModule::EndFrame(float) {
     drewThisFrame_ = false;
 }
 
-void RenderModule::DrawFrame() {
+bool RenderModule::DrawFrame() {
     int sw = 0, sh = 0;
     device_->OutputSize(sw, sh);
-    if (sw <= 0 || sh <= 0) return;
+    if (sw <= 0 || sh <= 0) return false;
     // The screen is the game's part of what we draw on; pointer and layout conversions read it.
     if (sw != Screen::surfaceWidth() || sh != Screen::surfaceHeight()) Screen::SetSurfaceSize(sw, sh);
     const int w = Screen::width(), h = Screen::height();
@@ -97,9 +98,10 @@ void RenderModule::DrawFrame() {
     if (camera) DrawWorld();
     DrawInterface();
     if (camera && Gizmos::Enabled()) DrawGizmos();
-    painter_->FinishFrame();
+    if (!painter_->FinishFrame()) return false;
     ++framesDrawn_;
     drewThisFrame_ = true;
+    return true;
 }
 
 void RenderModule::DrawWorld() {
@@ -134,7 +136,11 @@ void RenderModule::DrawGizmos() {
 }
 
 bool RenderModule::SaveScreenshot(const std::string& path) {
-    if (!device_->IsOffscreen() || framesDrawn_ == 0) DrawFrame();
+    if (!device_->IsOffscreen() || framesDrawn_ == 0) {
+        // A window's last frame is gone once presented: it is drawn again, unchanged or not.
+        painter_->ForgetShownFrame();
+        DrawFrame();
+    }
     SDL_Surface* s = device_->ReadBack();
     if (!s) {
         Log::Error("SaveScreenshot: cannot read the frame back: " + std::string(SDL_GetError()));

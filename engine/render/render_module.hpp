@@ -30,8 +30,12 @@ class RenderModule final : public EngineModule {
     void Render() override;
     void EndFrame(float dt) override;
 
-    /// Draws the current state of the scene into the target without presenting it.
-    void DrawFrame();
+    /// Draws the current state of the scene into the target without presenting it. False when the
+    /// frame was the same as the last one drawn and was left as it is (see SetReuseUnchangedFrames).
+    bool DrawFrame();
+    /// Where the target keeps showing its last frame (a browser's canvas), a frame the same as the
+    /// last one drawn is neither drawn nor presented: a still screen costs no GPU work. Off by default.
+    void SetReuseUnchangedFrames(bool reuse);
     /// Writes the last frame to a PNG file; a window is drawn afresh for it. False, with a log line,
     /// when the file cannot be written.
     bool SaveScreenshot(const std::string& path);
@@ -40,6 +44,7 @@ class RenderModule final : public EngineModule {
     [[nodiscard]] Color ReadPixel(int x, int y) const;
 
     [[nodiscard]] const std::shared_ptr<RenderDevice>& Device() const { return device_; }
+    /// Frames drawn so far, not counting those left as they were.
     [[nodiscard]] long long FramesDrawn() const { return framesDrawn_; }
     [[nodiscard]] std::size_t CachedTextCount() const;
 
