@@ -1,3 +1,4 @@
+#include "content/scenes/picture_preparer.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/scenes/ui_kit.hpp"
 #include "engine/scene/bind.hpp"
@@ -16,9 +17,10 @@ namespace {
 // emblem gives way to the logo (2 s). The order of the parts is their drawing order.
 constexpr float kLogoFillStart = 0.5f;
 constexpr float kLogoFillStep = 0.2f;
+constexpr const char* kLogoBackdrop = "backdrops/menu_background";
 using LogoPart = void (*)(Transform&);
 constexpr LogoPart kLogoParts[] = {
-    [](Transform& logo) { UiKit::Backdrop(logo, "backdrops/menu_background"); },
+    [](Transform& logo) { UiKit::Backdrop(logo, kLogoBackdrop); },
     [](Transform& logo) {
         UiKit::Picture(logo, "LogoPicture", "splash/logo", {0.5f, 0.5f}, {0, 90}, {360, 360});
     },
@@ -54,6 +56,10 @@ void BuildSplash() {
     auto& splash = flow.AddComponent<Splash_Screen>();
     splash.image1 = &studio;
     splash.image2 = &logo;
+    // The backdrop, the largest picture, is rasterised a band per frame before it is needed.
+    auto& backdrop = flow.AddComponent<PicturePreparer>();
+    backdrop.picture = kLogoBackdrop;
+    backdrop.rasterHeight = UiKit::kBackdropHeight;
     // Its pictures and texts are drawn after the first frame, so that a slow phone shows the emblem
     // sooner.
     float at = kLogoFillStart;

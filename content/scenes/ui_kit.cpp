@@ -115,7 +115,7 @@ Button& IconButton(Transform& parent, std::string name, const std::string& icon,
 }
 
 GameObject& Backdrop(Transform& canvas, const std::string& picture) {
-    GameObject& go = FullPanel(canvas, "Backdrop", Theme::White, ArtLibrary::Get(picture, 720));
+    GameObject& go = FullPanel(canvas, "Backdrop", Theme::White, ArtLibrary::Get(picture, kBackdropHeight));
     auto* img = go.GetComponent<Image>();
     img->coverRect = true;
     img->raycastTarget = false;
