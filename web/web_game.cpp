@@ -55,6 +55,7 @@ WebGame::WebGame(const WebOptions& opt) {
     // The canvas keeps showing its last frame: a still screen is not drawn again, so the phone
     // neither draws nor composites it.
     game.render->SetReuseUnchangedFrames(true);
+    render_ = game.render;
     engine_ = std::move(game.engine);
     window_ = game.window;
     audio_ = game.audio;
@@ -67,6 +68,11 @@ void WebGame::Start() {
         Log::Error("scene " + firstScene_ + ": no such scene; starting at the splash");
         engine_->LoadNow(0);
     }
+}
+
+void WebGame::WarmUp() {
+    warmedUp_ = true;
+    render_->WarmUp();
 }
 
 WebGame::~WebGame() = default;

@@ -53,6 +53,9 @@ void ApplyFrameRate() {
 }
 
 bool g_manualClock = false;
+// How long the first frame waits after the warm-up (WebGame::WarmUp), in ms.
+constexpr double kGpuHeadStartMs = 100;
+double g_warmUpMs = 0;
 
 void AfterFrames() {
     if (!g_game->QuitRequested()) return;
@@ -84,6 +87,14 @@ void Frame() {
         Start();
         return;
     }
+    if (!g_game->WarmedUp()) {
+        g_game->WarmUp();
+        g_warmUpMs = emscripten_get_now();
+        return;
+    }
+    // The GPU gets a head start on the warm-up's work: a first frame drawn at once would wait for
+    // all of it before the page could paint.
+    if (g_game->Frames() == 0 && emscripten_get_now() - g_warmUpMs < kGpuHeadStartMs) return;
     try {
         g_game->Frame(emscripten_get_now());
     } catch (const std::exception& e) {

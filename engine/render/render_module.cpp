@@ -76,6 +76,38 @@ void RenderModule::Render() {
 
 void RenderModule::SetReuseUnchangedFrames(bool reuse) { painter_->SetReuseUnchangedFrames(reuse); }
 
+void RenderModule::WarmUp() {
+    if (device_->IsOffscreen()) return;
+    int sw = 0, sh = 0;
+    device_->OutputSize(sw, sh);
+    SDL_Renderer* sdl = device_->Renderer();
+    auto flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    SDL_Texture* hidden =
+        sw > 0 && sh > 0 ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sw, sh)
+                         : nullptr;
+    SDL_Texture* after = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
+    const long long drawn = framesDrawn_;
+    const bool drew = drewThisFrame_;
+    if (hidden && after && SDL_SetRenderTarget(sdl, hidden) == 0) {
+        painter_->ForgetShownFrame();
+        DrawFrame();
+        // A GPU that holds a flush back until the drawing into a target ends gets the end at once:
+        // a clear of another target.
+        if (flush) flush();
+        if (SDL_SetRenderTarget(sdl, after) == 0) {
+            SDL_RenderClear(sdl);
+            SDL_RenderFlush(sdl);
+        }
+        SDL_SetRenderTarget(sdl, nullptr);
+        if (flush) flush();
+        painter_->ForgetShownFrame();  // the target shows none of it
+    }
+    if (hidden) SDL_DestroyTexture(hidden);
+    if (after) SDL_DestroyTexture(after);
+    framesDrawn_ = drawn;
+    drewThisFrame_ = drew;
+}
+
 void RenderModule::EndFrame(float) {
     Gizmos::Clear();
     if (drewThisFrame_) painter_->ForgetOldTexts();

@@ -36,6 +36,11 @@ class RenderModule final : public EngineModule {
     /// Where the target keeps showing its last frame (a browser's canvas), a frame the same as the
     /// last one drawn is neither drawn nor presented: a still screen costs no GPU work. Off by default.
     void SetReuseUnchangedFrames(bool reuse);
+    /// Draws the current state of the scene into a hidden texture of the target's size and hands
+    /// that work to the GPU at once, showing nothing: the pictures upload and the GPU makes its
+    /// programs while the caller waits for its next frame, so the first frame shown is not one long
+    /// wait for that work. Counts as no frame drawn; does nothing on the offscreen target.
+    void WarmUp();
     /// Writes the last frame to a PNG file; a window is drawn afresh for it. False, with a log line,
     /// when the file cannot be written.
     bool SaveScreenshot(const std::string& path);
