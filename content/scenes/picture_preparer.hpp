@@ -1,24 +1,33 @@
 #pragma once
-// PicturePreparer: rasterises a large picture of the art library a band of rows per frame, from the
-// frame after the scene's first, so that the moment that shows it finds it ready (ArtLibrary::Get
-// at the same height) instead of rasterising it whole in one long frame.
+// PicturePreparer: rasterises large pictures of the art library a band of rows per frame, one
+// picture after another, from the frame after the scene's first, and uploads each to the GPU in a
+// frame of its own. The moment that shows them finds them ready (ArtLibrary::Get at the same
+// height) instead of rasterising and uploading them in one long frame.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/texture_loader.hpp"
 #include "engine/scene/component.hpp"
 
 class PicturePreparer : public Component {
   public:
-    std::string picture;   ///< the art library's name ("backdrops/menu_background")
-    int rasterHeight = 0;  ///< as ArtLibrary::Get will ask for it
-    int bands = 8;
+    struct Picture {
+        std::string name;      ///< the art library's name ("backdrops/menu_background")
+        int rasterHeight = 0;  ///< as ArtLibrary::Get will ask for it
+        int bands = 8;
+    };
+    /// The pictures, in the order they are prepared.
+    std::vector<Picture> pictures;
 
     [[nodiscard]] std::string_view TypeName() const override { return "PicturePreparer"; }
     void OnFrameTick(float dt) override;
-    [[nodiscard]] bool Ready() const { return raster_ && raster_->Result(); }
+    /// True once every picture is rasterised and uploaded.
+    [[nodiscard]] bool Done() const { return next_ >= pictures.size(); }
 
   private:
     bool firstFrameSeen_ = false;
-    std::unique_ptr<SvgRaster> raster_;  // holds the finished picture for the scene's life
+    std::size_t next_ = 0;
+    std::unique_ptr<SvgRaster> raster_;                   // the picture being rasterised
+    std::vector<std::shared_ptr<Texture>> prepared_;  // held for the scene's life
 };

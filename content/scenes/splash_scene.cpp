@@ -18,11 +18,14 @@ namespace {
 constexpr float kLogoFillStart = 0.5f;
 constexpr float kLogoFillStep = 0.2f;
 constexpr const char* kLogoBackdrop = "backdrops/menu_background";
+constexpr const char* kLogoPicture = "splash/logo";
+constexpr float kLogoPictureSide = 360;
 using LogoPart = void (*)(Transform&);
 constexpr LogoPart kLogoParts[] = {
     [](Transform& logo) { UiKit::Backdrop(logo, kLogoBackdrop); },
     [](Transform& logo) {
-        UiKit::Picture(logo, "LogoPicture", "splash/logo", {0.5f, 0.5f}, {0, 90}, {360, 360});
+        UiKit::Picture(logo, "LogoPicture", kLogoPicture, {0.5f, 0.5f}, {0, 90},
+                       {kLogoPictureSide, kLogoPictureSide});
     },
     [](Transform& logo) {
         UiKit::Label(logo, "Title", "Hora da Higiene", {0.5f, 0.5f}, {0, -160}, {1000, 110}, 80, Theme::Navy,
@@ -56,10 +59,11 @@ void BuildSplash() {
     auto& splash = flow.AddComponent<Splash_Screen>();
     splash.image1 = &studio;
     splash.image2 = &logo;
-    // The backdrop, the largest picture, is rasterised a band per frame before it is needed.
-    auto& backdrop = flow.AddComponent<PicturePreparer>();
-    backdrop.picture = kLogoBackdrop;
-    backdrop.rasterHeight = UiKit::kBackdropHeight;
+    // The logo's two pictures are rasterised a band per frame, and uploaded, before they are needed.
+    flow.AddComponent<PicturePreparer>().pictures = {
+        {kLogoBackdrop, UiKit::kBackdropHeight, 8},
+        {kLogoPicture, UiKit::PictureRasterHeight(kLogoPictureSide), 4},
+    };
     // Its pictures and texts are drawn after the first frame, so that a slow phone shows the emblem
     // sooner.
     float at = kLogoFillStart;

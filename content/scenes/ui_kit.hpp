@@ -66,6 +66,8 @@ inline constexpr int kBackdropHeight = 720;
 /// A backdrop picture ("backdrops/menu_background") that covers its parent whatever the screen's
 /// shape, showing the picture's middle.
 GameObject& Backdrop(Transform& canvas, const std::string& picture);
+/// The height a picture `height` reference pixels high is rasterised at.
+inline int PictureRasterHeight(float height) { return static_cast<int>(height * 1.5f); }
 /// A picture keeping its aspect inside a rectangle.
 GameObject& Picture(Transform& parent, std::string name, const std::string& picture, Vector2 anchor,
                     Vector2 position, Vector2 size);

@@ -16,6 +16,7 @@
 #include "engine/render/gizmos.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sdl_painter.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_module.hpp"
@@ -75,6 +76,13 @@ void RenderModule::Render() {
 }
 
 void RenderModule::SetReuseUnchangedFrames(bool reuse) { painter_->SetReuseUnchangedFrames(reuse); }
+
+void RenderModule::Upload(Texture& texture) {
+    texture.Bind(device_);
+    if (device_->IsOffscreen()) return;
+    SDL_RenderFlush(device_->Renderer());
+    if (auto flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))) flush();
+}
 
 void RenderModule::WarmUp() {
     if (device_->IsOffscreen()) return;

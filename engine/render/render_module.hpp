@@ -12,6 +12,7 @@
 #include "engine/scene/engine_module.hpp"
 
 class Renderer;
+class Texture;
 class SdlPainter;
 
 /// Draws each frame.
@@ -41,6 +42,9 @@ class RenderModule final : public EngineModule {
     /// programs while the caller waits for its next frame, so the first frame shown is not one long
     /// wait for that work. Counts as no frame drawn; does nothing on the offscreen target.
     void WarmUp();
+    /// Makes or refreshes `texture`'s GPU copy now and hands the upload to the GPU, ahead of the
+    /// frame that first draws it.
+    void Upload(Texture& texture);
     /// Writes the last frame to a PNG file; a window is drawn afresh for it. False, with a log line,
     /// when the file cannot be written.
     bool SaveScreenshot(const std::string& path);
