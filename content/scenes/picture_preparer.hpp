@@ -15,7 +15,7 @@ class PicturePreparer : public Component {
     struct Picture {
         std::string name;      ///< the art library's name ("backdrops/menu_background")
         int rasterHeight = 0;  ///< as ArtLibrary::Get will ask for it
-        int bands = 8;
+        int bands = 8;  ///< 1: whole, in one frame (see SvgRaster)
     };
     /// The pictures, in the order they are prepared.
     std::vector<Picture> pictures;

@@ -59,10 +59,12 @@ void BuildSplash() {
     auto& splash = flow.AddComponent<Splash_Screen>();
     splash.image1 = &studio;
     splash.image2 = &logo;
-    // The logo's two pictures are rasterised a band per frame, and uploaded, before they are needed.
+    // The logo's two pictures are rasterised and uploaded, each in frames of their own, before they
+    // are needed: the backdrop a band per frame, the picture (whose fine strokes bands would shade
+    // differently at their edges) whole.
     flow.AddComponent<PicturePreparer>().pictures = {
         {kLogoBackdrop, UiKit::kBackdropHeight, 8},
-        {kLogoPicture, UiKit::PictureRasterHeight(kLogoPictureSide), 4},
+        {kLogoPicture, UiKit::PictureRasterHeight(kLogoPictureSide), 1},
     };
     // Its pictures and texts are drawn after the first frame, so that a slow phone shows the emblem
     // sooner.

@@ -22,7 +22,10 @@ std::shared_ptr<Texture> LoadTexture(const std::string& path, int rasterHeight =
 /// An SVG rasterised a band of rows at a time, for a picture too slow to draw in one frame: each
 /// Step() draws the next band, and the finished texture is the one LoadTexture(path, rasterHeight)
 /// then gives (while someone holds it). A picture the bands cannot follow (no plain width, height
-/// and view box of one shape) or that fails is loaded whole, as LoadTexture does, by the first Step.
+/// and view box of one shape) or that fails is loaded whole, as LoadTexture does, by the first Step,
+/// as is any picture asked for in fewer than two bands. The bands' edges may shade an edge crossing
+/// them a little differently from a whole rasterisation, thin strokes most: fit for broad shapes
+/// and gradients (backdrops).
 class SvgRaster {
   public:
     SvgRaster(std::string path, int rasterHeight, int bands);
