@@ -65,7 +65,8 @@ void AfterFrames() {
 }
 
 // The first scene loads here rather than in main(), so that building the engine and loading the
-// scene are two browser tasks, and the page paints in between.
+// scene are two browser tasks, and the page paints in between. It is a task of its own, apart from
+// the animation frames too: the first of them still shows what building the engine drew.
 void Start() {
     try {
         g_game->Start();
@@ -83,10 +84,7 @@ void Start() {
 }
 
 void Frame() {
-    if (!g_game->Started()) {
-        Start();
-        return;
-    }
+    if (!g_game->Started()) return;  // Start() has its own task
     if (!g_game->WarmedUp()) {
         g_game->WarmUp();
         g_warmUpMs = emscripten_get_now();
@@ -203,9 +201,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     // A test that steps the game itself finds it loaded when main() returns.
-    if (g_manualClock)
+    if (g_manualClock) {
         Start();
-    else
+    } else {
+        emscripten_async_call([](void*) { Start(); }, nullptr, 0);
         emscripten_set_main_loop(Frame, 0, false);
+    }
     return 0;
 }

@@ -63,7 +63,7 @@ void BuildSplash() {
     // are needed: the backdrop a band per frame, the picture (whose fine strokes bands would shade
     // differently at their edges) whole.
     flow.AddComponent<PicturePreparer>().pictures = {
-        {kLogoBackdrop, UiKit::kBackdropHeight, 8},
+        {kLogoBackdrop, UiKit::kBackdropHeight, 12},
         {kLogoPicture, UiKit::PictureRasterHeight(kLogoPictureSide), 1},
     };
     // Its pictures and texts are drawn after the first frame, so that a slow phone shows the emblem
