@@ -24,6 +24,8 @@ class PicturePreparer : public Component {
     void OnFrameTick(float dt) override;
     /// True once every picture is rasterised and uploaded.
     [[nodiscard]] bool Done() const { return next_ >= pictures.size(); }
+    /// The pictures prepared so far, in order.
+    [[nodiscard]] const std::vector<std::shared_ptr<Texture>>& Prepared() const { return prepared_; }
 
   private:
     bool firstFrameSeen_ = false;
