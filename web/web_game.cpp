@@ -18,6 +18,7 @@
 #include "engine/platform/report.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/platform/window_platform.hpp"
+#include "engine/render/render_module.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_module.hpp"
@@ -51,6 +52,10 @@ WebGame::WebGame(const WebOptions& opt) {
     // The sound device opens on the first touch or key (StartAudio): pages may not play before one.
     GameBootstrap game(std::move(boot));
     if (!game.window) throw std::runtime_error("the page has no canvas to draw on");
+    // The canvas keeps showing its last frame: a still screen is not drawn again, so the phone
+    // neither draws nor composites it.
+    game.render->SetReuseUnchangedFrames(true);
+    render_ = game.render;
     engine_ = std::move(game.engine);
     window_ = game.window;
     audio_ = game.audio;
@@ -63,6 +68,11 @@ void WebGame::Start() {
         Log::Error("scene " + firstScene_ + ": no such scene; starting at the splash");
         engine_->LoadNow(0);
     }
+}
+
+void WebGame::WarmUp() {
+    warmedUp_ = true;
+    render_->WarmUp();
 }
 
 WebGame::~WebGame() = default;

@@ -12,6 +12,7 @@
 
 class AudioModule;
 class Engine;
+class RenderModule;
 class WindowPlatform;
 
 struct WebOptions {
@@ -36,6 +37,10 @@ class WebGame {
     /// page from answering for as long as both would. Call it once, before any frame.
     void Start();
     [[nodiscard]] bool Started() const { return started_; }
+    /// Draws the loaded scene once where nothing shows it (RenderModule::WarmUp). The page runs it
+    /// in a browser task of its own between Start() and the first frame.
+    void WarmUp();
+    [[nodiscard]] bool WarmedUp() const { return warmedUp_; }
 
     /// Runs one engine frame on the time passed since the last call (`nowMs`, the page's clock).
     void Frame(double nowMs);
@@ -73,6 +78,7 @@ class WebGame {
     std::unique_ptr<Engine> engine_;
     WindowPlatform* window_ = nullptr;
     AudioModule* audio_ = nullptr;
+    RenderModule* render_ = nullptr;
     std::deque<double> stepMs_;       // engine time per frame
     std::deque<double> sceneStepMs_;  // the same, since the active scene loaded
     std::string sceneName_;
@@ -82,6 +88,7 @@ class WebGame {
     double lastMs_ = -1;
     std::string firstScene_;
     bool started_ = false;
+    bool warmedUp_ = false;
     bool finished_ = false;
     bool pagePaused_ = false;
     bool uprightAtStart_ = false;  // opened upright and not yet turned sideways

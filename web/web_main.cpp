@@ -53,6 +53,9 @@ void ApplyFrameRate() {
 }
 
 bool g_manualClock = false;
+// How long the first frame waits after the warm-up (WebGame::WarmUp), in ms.
+constexpr double kGpuHeadStartMs = 100;
+double g_warmUpMs = 0;
 
 void AfterFrames() {
     if (!g_game->QuitRequested()) return;
@@ -62,7 +65,8 @@ void AfterFrames() {
 }
 
 // The first scene loads here rather than in main(), so that building the engine and loading the
-// scene are two browser tasks, and the page paints in between.
+// scene are two browser tasks, and the page paints in between. It is a task of its own, apart from
+// the animation frames too: the first of them still shows what building the engine drew.
 void Start() {
     try {
         g_game->Start();
@@ -80,10 +84,15 @@ void Start() {
 }
 
 void Frame() {
-    if (!g_game->Started()) {
-        Start();
+    if (!g_game->Started()) return;  // Start() has its own task
+    if (!g_game->WarmedUp()) {
+        g_game->WarmUp();
+        g_warmUpMs = emscripten_get_now();
         return;
     }
+    // The GPU gets a head start on the warm-up's work: a first frame drawn at once would wait for
+    // all of it before the page could paint.
+    if (g_game->Frames() == 0 && emscripten_get_now() - g_warmUpMs < kGpuHeadStartMs) return;
     try {
         g_game->Frame(emscripten_get_now());
     } catch (const std::exception& e) {
@@ -192,9 +201,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     // A test that steps the game itself finds it loaded when main() returns.
-    if (g_manualClock)
+    if (g_manualClock) {
         Start();
-    else
+    } else {
+        emscripten_async_call([](void*) { Start(); }, nullptr, 0);
         emscripten_set_main_loop(Frame, 0, false);
+    }
     return 0;
 }

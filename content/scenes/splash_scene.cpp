@@ -1,3 +1,4 @@
+#include "content/scenes/picture_preparer.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/scenes/ui_kit.hpp"
 #include "engine/scene/bind.hpp"
@@ -16,11 +17,15 @@ namespace {
 // emblem gives way to the logo (2 s). The order of the parts is their drawing order.
 constexpr float kLogoFillStart = 0.5f;
 constexpr float kLogoFillStep = 0.2f;
+constexpr const char* kLogoBackdrop = "backdrops/menu_background";
+constexpr const char* kLogoPicture = "splash/logo";
+constexpr float kLogoPictureSide = 360;
 using LogoPart = void (*)(Transform&);
 constexpr LogoPart kLogoParts[] = {
-    [](Transform& logo) { UiKit::Backdrop(logo, "backdrops/menu_background"); },
+    [](Transform& logo) { UiKit::Backdrop(logo, kLogoBackdrop); },
     [](Transform& logo) {
-        UiKit::Picture(logo, "LogoPicture", "splash/logo", {0.5f, 0.5f}, {0, 90}, {360, 360});
+        UiKit::Picture(logo, "LogoPicture", kLogoPicture, {0.5f, 0.5f}, {0, 90},
+                       {kLogoPictureSide, kLogoPictureSide});
     },
     [](Transform& logo) {
         UiKit::Label(logo, "Title", "Hora da Higiene", {0.5f, 0.5f}, {0, -160}, {1000, 110}, 80, Theme::Navy,
@@ -54,6 +59,13 @@ void BuildSplash() {
     auto& splash = flow.AddComponent<Splash_Screen>();
     splash.image1 = &studio;
     splash.image2 = &logo;
+    // The logo's two pictures are rasterised and uploaded, each in frames of their own, before they
+    // are needed: the backdrop a band per frame, the picture (whose fine strokes bands would shade
+    // differently at their edges) whole.
+    flow.AddComponent<PicturePreparer>().pictures = {
+        {kLogoBackdrop, UiKit::kBackdropHeight, 12},
+        {kLogoPicture, UiKit::PictureRasterHeight(kLogoPictureSide), 1},
+    };
     // Its pictures and texts are drawn after the first frame, so that a slow phone shows the emblem
     // sooner.
     float at = kLogoFillStart;

@@ -115,7 +115,7 @@ Button& IconButton(Transform& parent, std::string name, const std::string& icon,
 }
 
 GameObject& Backdrop(Transform& canvas, const std::string& picture) {
-    GameObject& go = FullPanel(canvas, "Backdrop", Theme::White, ArtLibrary::Get(picture, 720));
+    GameObject& go = FullPanel(canvas, "Backdrop", Theme::White, ArtLibrary::Get(picture, kBackdropHeight));
     auto* img = go.GetComponent<Image>();
     img->coverRect = true;
     img->raycastTarget = false;
@@ -125,7 +125,7 @@ GameObject& Backdrop(Transform& canvas, const std::string& picture) {
 GameObject& Picture(Transform& parent, std::string name, const std::string& picture, Vector2 anchor,
                     Vector2 position, Vector2 size) {
     GameObject& go = Panel(parent, std::move(name), anchor, position, size, Theme::White,
-                           ArtLibrary::Get(picture, static_cast<int>(size.y * 1.5f)));
+                           ArtLibrary::Get(picture, PictureRasterHeight(size.y)));
     auto* img = go.GetComponent<Image>();
     img->preserveAspect = true;
     img->raycastTarget = false;

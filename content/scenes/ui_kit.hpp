@@ -61,9 +61,13 @@ Button& TextButton(Transform& parent, std::string name, std::string caption, Vec
 /// A round button showing a white icon ("ui/icon_back") on a coloured disc.
 Button& IconButton(Transform& parent, std::string name, const std::string& icon, Vector2 anchor,
                    Vector2 position, float diameter, Color color);
+/// The height backdrops are rasterised at.
+inline constexpr int kBackdropHeight = 720;
 /// A backdrop picture ("backdrops/menu_background") that covers its parent whatever the screen's
 /// shape, showing the picture's middle.
 GameObject& Backdrop(Transform& canvas, const std::string& picture);
+/// The height a picture `height` reference pixels high is rasterised at.
+inline int PictureRasterHeight(float height) { return static_cast<int>(height * 1.5f); }
 /// A picture keeping its aspect inside a rectangle.
 GameObject& Picture(Transform& parent, std::string name, const std::string& picture, Vector2 anchor,
                     Vector2 position, Vector2 size);

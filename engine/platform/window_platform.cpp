@@ -171,10 +171,15 @@ void WindowPlatform::HandleEvent(const SDL_Event& e) {
                     SetPaused(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
+                    device_->LoseShownFrame();
                     SetPaused(false);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    device_->LoseShownFrame();
                     UpdateScreenSize();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    device_->LoseShownFrame();
                     break;
                 default:
                     break;

@@ -21,6 +21,7 @@ struct PaintVertex {
     Vector2 position;  ///< target pixels, origin top-left
     Color color;       ///< the corner's colour; it multiplies the texture where there is one
     Vector2 uv;        ///< the place in the texture, 0..1 across and down from the top row
+    bool operator==(const PaintVertex&) const = default;
 };
 
 /// A picture laid on a rectangle of the target, tinted, and optionally turned and mirrored.
@@ -32,6 +33,7 @@ struct TexturedQuad {
     Vector2 pivot{};  ///< the turning point, in pixels from the target's top-left corner
     bool flipX = false;
     bool flipY = false;
+    bool operator==(const TexturedQuad&) const = default;
 };
 
 /// Where a text's lines sit across its box.
@@ -46,6 +48,7 @@ struct TextStyle {
     TextAlignX alignX = TextAlignX::Center;
     TextAlignY alignY = TextAlignY::Middle;
     Color color = Color::white();
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// The primitives that renderers and interface elements draw with, into one frame.

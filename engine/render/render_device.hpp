@@ -29,10 +29,15 @@ class RenderDevice {
     void OutputSize(int& width, int& height) const;
     /// Copies what was drawn into a new RGBA surface (top row first); nullptr on failure.
     [[nodiscard]] SDL_Surface* ReadBack() const;
+    /// Says that what the target shows may be gone (resized, uncovered): the next frame is drawn
+    /// even if it is the same as the last one.
+    void LoseShownFrame() { ++shownFrameEpoch_; }
+    [[nodiscard]] unsigned long long ShownFrameEpoch() const { return shownFrameEpoch_; }
 
   private:
     RenderDevice() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    unsigned long long shownFrameEpoch_ = 0;
 };

@@ -16,6 +16,7 @@
 #include "engine/render/gizmos.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sdl_painter.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_module.hpp"
@@ -71,8 +72,48 @@ RenderModule::~RenderModule() = default;
 std::size_t RenderModule::CachedTextCount() const { return painter_->CachedTextCount(); }
 
 void RenderModule::Render() {
-    DrawFrame();
-    if (!device_->IsOffscreen()) SDL_RenderPresent(device_->Renderer());
+    if (DrawFrame() && !device_->IsOffscreen()) SDL_RenderPresent(device_->Renderer());
+}
+
+void RenderModule::SetReuseUnchangedFrames(bool reuse) { painter_->SetReuseUnchangedFrames(reuse); }
+
+void RenderModule::Upload(Texture& texture) {
+    texture.Bind(device_);
+    if (device_->IsOffscreen()) return;
+    SDL_RenderFlush(device_->Renderer());
+    if (auto flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))) flush();
+}
+
+void RenderModule::WarmUp() {
+    if (device_->IsOffscreen()) return;
+    int sw = 0, sh = 0;
+    device_->OutputSize(sw, sh);
+    SDL_Renderer* sdl = device_->Renderer();
+    auto flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    SDL_Texture* hidden =
+        sw > 0 && sh > 0 ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, sw, sh)
+                         : nullptr;
+    SDL_Texture* after = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
+    const long long drawn = framesDrawn_;
+    const bool drew = drewThisFrame_;
+    if (hidden && after && SDL_SetRenderTarget(sdl, hidden) == 0) {
+        painter_->ForgetShownFrame();
+        DrawFrame();
+        // A GPU that holds a flush back until the drawing into a target ends gets the end at once:
+        // a clear of another target.
+        if (flush) flush();
+        if (SDL_SetRenderTarget(sdl, after) == 0) {
+            SDL_RenderClear(sdl);
+            SDL_RenderFlush(sdl);
+        }
+        SDL_SetRenderTarget(sdl, nullptr);
+        if (flush) flush();
+        painter_->ForgetShownFrame();  // the target shows none of it
+    }
+    if (hidden) SDL_DestroyTexture(hidden);
+    if (after) SDL_DestroyTexture(after);
+    framesDrawn_ = drawn;
+    drewThisFrame_ = drew;
 }
 
 void RenderModule::EndFrame(float) {
@@ -81,10 +122,10 @@ void RenderModule::EndFrame(float) {
     drewThisFrame_ = false;
 }
 
-void RenderModule::DrawFrame() {
+bool RenderModule::DrawFrame() {
     int sw = 0, sh = 0;
     device_->OutputSize(sw, sh);
-    if (sw <= 0 || sh <= 0) return;
+    if (sw <= 0 || sh <= 0) return false;
     // The screen is the game's part of what we draw on; pointer and layout conversions read it.
     if (sw != Screen::surfaceWidth() || sh != Screen::surfaceHeight()) Screen::SetSurfaceSize(sw, sh);
     const int w = Screen::width(), h = Screen::height();
@@ -97,9 +138,10 @@ void RenderModule::DrawFrame() {
     if (camera) DrawWorld();
     DrawInterface();
     if (camera && Gizmos::Enabled()) DrawGizmos();
-    painter_->FinishFrame();
+    if (!painter_->FinishFrame()) return false;
     ++framesDrawn_;
     drewThisFrame_ = true;
+    return true;
 }
 
 void RenderModule::DrawWorld() {
@@ -134,7 +176,11 @@ void RenderModule::DrawGizmos() {
 }
 
 bool RenderModule::SaveScreenshot(const std::string& path) {
-    if (!device_->IsOffscreen() || framesDrawn_ == 0) DrawFrame();
+    if (!device_->IsOffscreen() || framesDrawn_ == 0) {
+        // A window's last frame is gone once presented: it is drawn again, unchanged or not.
+        painter_->ForgetShownFrame();
+        DrawFrame();
+    }
     SDL_Surface* s = device_->ReadBack();
     if (!s) {
         Log::Error("SaveScreenshot: cannot read the frame back: " + std::string(SDL_GetError()));

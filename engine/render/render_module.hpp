@@ -12,6 +12,7 @@
 #include "engine/scene/engine_module.hpp"
 
 class Renderer;
+class Texture;
 class SdlPainter;
 
 /// Draws each frame.
@@ -30,8 +31,20 @@ class RenderModule final : public EngineModule {
     void Render() override;
     void EndFrame(float dt) override;
 
-    /// Draws the current state of the scene into the target without presenting it.
-    void DrawFrame();
+    /// Draws the current state of the scene into the target without presenting it. False when the
+    /// frame was the same as the last one drawn and was left as it is (see SetReuseUnchangedFrames).
+    bool DrawFrame();
+    /// Where the target keeps showing its last frame (a browser's canvas), a frame the same as the
+    /// last one drawn is neither drawn nor presented: a still screen costs no GPU work. Off by default.
+    void SetReuseUnchangedFrames(bool reuse);
+    /// Draws the current state of the scene into a hidden texture of the target's size and hands
+    /// that work to the GPU at once, showing nothing: the pictures upload and the GPU makes its
+    /// programs while the caller waits for its next frame, so the first frame shown is not one long
+    /// wait for that work. Counts as no frame drawn; does nothing on the offscreen target.
+    void WarmUp();
+    /// Makes or refreshes `texture`'s GPU copy now and hands the upload to the GPU, ahead of the
+    /// frame that first draws it.
+    void Upload(Texture& texture);
     /// Writes the last frame to a PNG file; a window is drawn afresh for it. False, with a log line,
     /// when the file cannot be written.
     bool SaveScreenshot(const std::string& path);
@@ -40,6 +53,7 @@ class RenderModule final : public EngineModule {
     [[nodiscard]] Color ReadPixel(int x, int y) const;
 
     [[nodiscard]] const std::shared_ptr<RenderDevice>& Device() const { return device_; }
+    /// Frames drawn so far, not counting those left as they were.
     [[nodiscard]] long long FramesDrawn() const { return framesDrawn_; }
     [[nodiscard]] std::size_t CachedTextCount() const;
 

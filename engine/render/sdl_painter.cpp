@@ -14,6 +14,17 @@ void Modulate(SDL_Texture* t, Color c) {
 }
 }  // namespace
 
+void SdlPainter::Frame::Clear() {
+    targetWidth = targetHeight = 0;
+    targetEpoch = ~0ull;  // no epoch: a cleared frame never equals a listed one
+    area = {};
+    background = {};
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+    text.clear();
+}
+
 SdlPainter::SdlPainter(std::shared_ptr<RenderDevice> device)
     : device_(std::move(device)), sdl_(device_ ? device_->Renderer() : nullptr) {
     if (!device_) throw std::invalid_argument("SdlPainter: no device to draw on");
@@ -21,8 +32,67 @@ SdlPainter::SdlPainter(std::shared_ptr<RenderDevice> device)
 
 SdlPainter::~SdlPainter() = default;
 
+void SdlPainter::SetReuseUnchangedFrames(bool reuse) {
+    reuse_ = reuse;
+    open_ = false;
+    frame_.Clear();
+    shown_.Clear();
+}
+
 void SdlPainter::BeginFrame(RectInt area, Color background, const WorldView& view) {
     SetFrame(view, area.width, area.height);
+    if (!reuse_) {
+        RunBegin(area, background);
+        return;
+    }
+    frame_.Clear();
+    device_->OutputSize(frame_.targetWidth, frame_.targetHeight);
+    frame_.targetEpoch = device_->ShownFrameEpoch();
+    frame_.area = area;
+    frame_.background = background;
+    open_ = true;
+}
+
+bool SdlPainter::FinishFrame() {
+    if (!reuse_) {
+        RunFinish();
+        return true;
+    }
+    if (!open_) return false;
+    open_ = false;
+    if (frame_ == shown_) return false;
+    Replay(frame_);
+    std::swap(frame_, shown_);
+    frame_.Clear();
+    return true;
+}
+
+void SdlPainter::Replay(const Frame& f) {
+    RunBegin(f.area, f.background);
+    for (const Command& c : f.commands) {
+        switch (c.kind) {
+            case Kind::Fill:
+                RunFill(c.rect, c.color);
+                break;
+            case Kind::Quad:
+                RunQuad(c.gpu, c.quad);
+                break;
+            case Kind::Triangles:
+                RunTriangles(c.gpu, std::span(f.vertices).subspan(c.first, c.count),
+                             std::span(f.indices).subspan(c.firstIndex, c.indexCount));
+                break;
+            case Kind::Line:
+                RunLine(c.from, c.to, c.color);
+                break;
+            case Kind::Text:
+                text_.Draw(sdl_, std::string_view(f.text).substr(c.first, c.count), c.rect, c.style);
+                break;
+        }
+    }
+    RunFinish();
+}
+
+void SdlPainter::RunBegin(RectInt area, Color background) {
     SDL_RenderSetViewport(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -36,7 +106,7 @@ void SdlPainter::BeginFrame(RectInt area, Color background, const WorldView& vie
     SDL_RenderFillRect(sdl_, nullptr);
 }
 
-void SdlPainter::FinishFrame() {
+void SdlPainter::RunFinish() {
     // SDL maps every touch into the viewport set when the touch arrives; between frames it is the
     // whole surface again, so that the window platform alone takes the bars off.
     SDL_RenderSetViewport(sdl_, nullptr);
@@ -45,6 +115,18 @@ void SdlPainter::FinishFrame() {
 }
 
 void SdlPainter::FillQuad(Rect target, Color color) {
+    if (!open_) {
+        RunFill(target, color);
+        return;
+    }
+    Command c;
+    c.kind = Kind::Fill;
+    c.rect = target;
+    c.color = color;
+    frame_.commands.push_back(c);
+}
+
+void SdlPainter::RunFill(Rect target, Color color) {
     const SDL_Color c = ToSDLColor(color);
     const SDL_FRect dst{target.x, target.y, target.width, target.height};
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
@@ -54,6 +136,20 @@ void SdlPainter::FillQuad(Rect target, Color color) {
 void SdlPainter::DrawQuad(Texture& texture, const TexturedQuad& q) {
     SDL_Texture* gpu = texture.Bind(device_);
     if (!gpu) return;
+    if (!open_) {
+        RunQuad(gpu, q);
+        return;
+    }
+    Command c;
+    c.kind = Kind::Quad;
+    c.quad = q;
+    c.gpu = gpu;
+    c.serial = texture.GpuSerial();
+    c.filter = static_cast<int>(texture.filterMode());
+    frame_.commands.push_back(c);
+}
+
+void SdlPainter::RunQuad(SDL_Texture* gpu, const TexturedQuad& q) {
     Modulate(gpu, q.tint);
     SDL_Rect src{};
     if (q.source) src = {q.source->x, q.source->y, q.source->width, q.source->height};
@@ -81,6 +177,29 @@ void SdlPainter::DrawTriangles(Texture* texture, std::span<const PaintVertex> ve
     if (texture) {
         gpu = texture->Bind(device_);
         if (!gpu) return;
+    }
+    if (!open_) {
+        RunTriangles(gpu, vertices, indices);
+        return;
+    }
+    Command c;
+    c.kind = Kind::Triangles;
+    c.gpu = gpu;
+    if (texture) {
+        c.serial = texture->GpuSerial();
+        c.filter = static_cast<int>(texture->filterMode());
+    }
+    c.first = frame_.vertices.size();
+    c.count = vertices.size();
+    c.firstIndex = frame_.indices.size();
+    c.indexCount = indices.size();
+    frame_.vertices.insert(frame_.vertices.end(), vertices.begin(), vertices.end());
+    frame_.indices.insert(frame_.indices.end(), indices.begin(), indices.end());
+    frame_.commands.push_back(c);
+}
+
+void SdlPainter::RunTriangles(SDL_Texture* gpu, std::span<const PaintVertex> vertices, std::span<const int> indices) {
+    if (gpu) {
         // The corners' colours tint the picture; the texture itself is drawn as it is.
         SDL_SetTextureColorMod(gpu, 255, 255, 255);
         SDL_SetTextureAlphaMod(gpu, 255);
@@ -90,15 +209,40 @@ void SdlPainter::DrawTriangles(Texture* texture, std::span<const PaintVertex> ve
         const PaintVertex& v = vertices[i];
         vertices_[i] = {{v.position.x, v.position.y}, ToSDLColor(v.color), {v.uv.x, v.uv.y}};
     }
-    SDL_RenderGeometry(sdl_, gpu, vertices_.data(), n, indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderGeometry(sdl_, gpu, vertices_.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 void SdlPainter::DrawLine(Vector2 from, Vector2 to, Color color) {
+    if (!open_) {
+        RunLine(from, to, color);
+        return;
+    }
+    Command c;
+    c.kind = Kind::Line;
+    c.from = from;
+    c.to = to;
+    c.color = color;
+    frame_.commands.push_back(c);
+}
+
+void SdlPainter::RunLine(Vector2 from, Vector2 to, Color color) {
     const SDL_Color c = ToSDLColor(color);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderDrawLineF(sdl_, from.x, from.y, to.x, to.y);
 }
 
 void SdlPainter::DrawText(std::string_view text, Rect box, const TextStyle& style) {
-    text_.Draw(sdl_, text, box, style);
+    if (!open_) {
+        text_.Draw(sdl_, text, box, style);
+        return;
+    }
+    Command c;
+    c.kind = Kind::Text;
+    c.rect = box;
+    c.style = style;
+    c.first = frame_.text.size();
+    c.count = text.size();
+    frame_.text.append(text);
+    frame_.commands.push_back(c);
 }

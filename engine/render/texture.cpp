@@ -184,5 +184,7 @@ SDL_Texture* Texture::Bind(const std::shared_ptr<RenderDevice>& device) {
         SDL_UpdateTexture(gpu_, nullptr, words.data(), width_ * 4);
     }
     gpuVersion_ = appliedVersion_;
+    static unsigned long long uploads = 0;
+    gpuSerial_ = ++uploads;
     return gpu_;
 }

@@ -69,6 +69,9 @@ class Texture {
 
     /// The GPU copy for `device`, made or refreshed as needed; nullptr when SDL refuses.
     SDL_Texture* Bind(const std::shared_ptr<RenderDevice>& device);
+    /// Changes with every upload of the GPU copy, and no two uploads of any textures share one: a
+    /// painter tells by it that a picture drawn again is the same picture.
+    [[nodiscard]] unsigned long long GpuSerial() const { return gpuSerial_; }
 
   private:
     void Decode() const;
@@ -92,6 +95,7 @@ class Texture {
     std::weak_ptr<RenderDevice> gpuDevice_;
     const RenderDevice* gpuOwner_ = nullptr;  // compared first; gpuDevice_ tells whether it still lives
     unsigned long long gpuVersion_ = 0;
+    unsigned long long gpuSerial_ = 0;
 };
 
 using Texture2D = Texture;

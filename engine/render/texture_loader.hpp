@@ -19,6 +19,32 @@ inline constexpr int kMaxSvgAspect = 32;
 /// small checkerboard texture, so a bad picture shows without stopping the scene.
 std::shared_ptr<Texture> LoadTexture(const std::string& path, int rasterHeight = 0);
 
+/// An SVG rasterised a band of rows at a time, for a picture too slow to draw in one frame: each
+/// Step() draws the next band, and the finished texture is the one LoadTexture(path, rasterHeight)
+/// then gives (while someone holds it). A picture the bands cannot follow (no plain width, height
+/// and view box of one shape) or that fails is loaded whole, as LoadTexture does, by the first Step,
+/// as is any picture asked for in fewer than two bands. The bands' edges may shade an edge crossing
+/// them a little differently from a whole rasterisation, thin strokes most: fit for broad shapes
+/// and gradients (backdrops).
+class SvgRaster {
+  public:
+    SvgRaster(std::string path, int rasterHeight, int bands);
+    ~SvgRaster();
+    SvgRaster(const SvgRaster&) = delete;
+    SvgRaster& operator=(const SvgRaster&) = delete;
+    /// Draws the next band; true once the picture is whole.
+    bool Step();
+    /// The finished texture; null until Step() returned true.
+    [[nodiscard]] const std::shared_ptr<Texture>& Result() const { return result_; }
+
+  private:
+    struct Bands;
+    std::string path_;
+    int rasterHeight_;
+    std::unique_ptr<Bands> bands_;
+    std::shared_ptr<Texture> result_;
+};
+
 /// Loads a picture as a sprite of the whole texture.
 std::shared_ptr<Sprite> LoadSprite(const std::string& path, float pixelsPerUnit = 100.0f,
                                    int rasterHeight = 0, Vector2 pivot = {0.5f, 0.5f});

@@ -6,6 +6,7 @@
 #include "content/app/game_app.hpp"
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
+#include "content/scenes/picture_preparer.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
@@ -82,6 +83,22 @@ TEST_F(MenuFlowTest, SplashFillsTheHiddenLogoBeforeTheEmblemGoes) {
     Run(0.4f);
     EXPECT_FALSE(studio->ActiveSelf());
     EXPECT_TRUE(GameObject::Find("LogoPicture"));
+}
+
+TEST_F(MenuFlowTest, SplashPreparesTheLogosPicturesBeforeItShowsThem) {
+    engine->LoadNow(0);
+    Run(0.45f);
+    auto* preparer = GameObject::Find("SplashFlow")->GetComponent<PicturePreparer>();
+    ASSERT_TRUE(preparer);
+    EXPECT_TRUE(preparer->Done());
+    EXPECT_FALSE(GameObject::Find("Backdrop"));
+    Run(0.4f);
+    // The logo shows the very pictures prepared, not ones rasterised again.
+    ASSERT_EQ(preparer->Prepared().size(), 2u);
+    const char* shown[] = {"Backdrop", "LogoPicture"};
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(GameObject::Find(shown[i])->GetComponent<Image>()->sprite->texture(), preparer->Prepared()[i])
+            << shown[i];
 }
 
 TEST_F(MenuFlowTest, FirstPhaseButtonLoadsHandWashingBehindTheFade) {

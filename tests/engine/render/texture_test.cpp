@@ -240,4 +240,53 @@ TEST_F(TextureFileTest, AnSvgAskingForAHugeRasterIsDrawnWithinTheLimits) {
     }
 }
 
+TEST_F(TextureFileTest, AnSvgDrawnInBandsIsThePictureDrawnWhole) {
+    // A moved and scaled view box, gradients, a curve across the bands' edges, at a height that is
+    // no whole multiple of the picture's own.
+    const std::string picture =
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30" viewBox="10 5 80 60"><defs>)svg"
+        R"svg(<linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#8fd6f5"/>)svg"
+        R"svg(<stop offset="1" stop-color="#fff3dc"/></linearGradient><radialGradient id="r" cx="40%" cy="38%" r="62%">)svg"
+        R"svg(<stop offset="0" stop-color="#ffffff" stop-opacity="0.1"/><stop offset="1" stop-color="#203040"/>)svg"
+        R"svg(</radialGradient></defs><rect x="10" y="5" width="80" height="60" fill="url(#g)"/>)svg"
+        R"svg(<circle cx="45" cy="33" r="21" fill="url(#r)" stroke="#123456" stroke-width="2"/>)svg"
+        R"svg(<path d="M10 60 C 30 10, 60 70, 90 12" fill="none" stroke="#e07050" stroke-width="3"/></svg>)svg";
+    const std::string banded = (dir / "banded.svg").string(), whole = (dir / "whole.svg").string();
+    std::ofstream(banded) << picture;
+    std::ofstream(whole) << picture;
+
+    SvgRaster raster(banded, 47, 5);
+    int steps = 1;
+    while (!raster.Step()) ++steps;
+    EXPECT_EQ(steps, 5);
+    const auto bands = raster.Result();
+    const auto once = LoadTexture(whole, 47);
+    ASSERT_EQ(bands->width(), once->width());
+    ASSERT_EQ(bands->height(), once->height());
+    // The bands' edges may round a shape's edge a shade apart, never more.
+    float worst = 0;
+    int apart = 0;
+    for (int y = 0; y < once->height(); ++y)
+        for (int x = 0; x < once->width(); ++x) {
+            const Color a = bands->GetPixel(x, y), b = once->GetPixel(x, y);
+            const float d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
+                                      std::abs(a.a - b.a)});
+            worst = std::max(worst, d);
+            apart += d > 1.5f / 255 ? 1 : 0;
+        }
+    EXPECT_LE(worst, 4.5f / 255);
+    EXPECT_LE(apart, once->width()) << "the bands meet without a seam";
+    EXPECT_EQ(LoadTexture(banded, 47), bands) << "a load at the same height finds the banded picture";
+
+    // A picture the bands cannot follow (no view box) is drawn whole by the first step.
+    const std::string plain = (dir / "plain.svg").string();
+    std::ofstream(plain) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
+                         << R"(<rect width="20" height="10" fill="#ff0000"/></svg>)";
+    SvgRaster fallback(plain, 40, 4);
+    EXPECT_TRUE(fallback.Step());
+    ASSERT_TRUE(fallback.Result());
+    EXPECT_EQ(fallback.Result()->height(), 40);
+    EXPECT_EQ(fallback.Result()->GetPixel(3, 3), Color::red());
+}
+
 }  // namespace
