@@ -23,31 +23,45 @@ std::vector<std::uint8_t> RandomWalls(int size) {
     return cells;
 }
 
-void BM_GridIslands(benchmark::State& state) {
+/// Labels every island of the random grid through GetPointIsland. The border test is passed as the
+/// lambda itself, or, with `Erased`, as a std::function around it.
+template <bool Erased>
+void GridIslands(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     const std::vector<std::uint8_t> walls = RandomWalls(size);
     auto index = [size](Vector2Int c) { return static_cast<std::size_t>(c.y) * size + c.x; };
     auto outside = [size](Vector2Int c) { return c.x < 0 || c.y < 0 || c.x >= size || c.y >= size; };
-    auto isBorder = [&](Vector2Int c) { return outside(c) || walls[index(c)] != 0; };
-    std::int64_t islands = 0;
-    for (auto _ : state) {
-        std::vector<std::uint8_t> seen(walls.size(), 0);
-        islands = 0;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                if (walls[index({x, y})] || seen[index({x, y})]) continue;
-                // The island's open cells are marked seen; its walls are left as they are, without a
-                // branch on them, which the random walls would make unpredictable.
-                for (Vector2Int c : Vector2IntUtils::GetPointIsland({x, y}, isBorder))
-                    if (!outside(c)) seen[index(c)] |= walls[index(c)] ^ 1;
-                ++islands;
-            }
-        benchmark::DoNotOptimize(islands);
-    }
+    auto test = [&](Vector2Int c) { return outside(c) || walls[index(c)] != 0; };
+    const std::function<bool(Vector2Int)> erased = test;
+    auto label = [&](const auto& isBorder) {
+        std::int64_t islands = 0;
+        for (auto _ : state) {
+            std::vector<std::uint8_t> seen(walls.size(), 0);
+            islands = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    if (walls[index({x, y})] || seen[index({x, y})]) continue;
+                    // The island's open cells are marked seen; its walls are left as they are,
+                    // without a branch on them, which the random walls would make unpredictable.
+                    for (Vector2Int c : Vector2IntUtils::GetPointIsland({x, y}, isBorder))
+                        if (!outside(c)) seen[index(c)] |= walls[index(c)] ^ 1;
+                    ++islands;
+                }
+            benchmark::DoNotOptimize(islands);
+        }
+        return islands;
+    };
+    const std::int64_t islands = Erased ? label(erased) : label(test);
     state.counters["islands"] = static_cast<double>(islands);
     state.SetItemsProcessed(state.iterations() * size * size);
 }
+
+void BM_GridIslands(benchmark::State& state) { GridIslands<false>(state); }
 BENCHMARK(BM_GridIslands)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+// The same with the border test behind std::function: what a caller pays for the type erasure.
+void BM_GridIslandsFunction(benchmark::State& state) { GridIslands<true>(state); }
+BENCHMARK(BM_GridIslandsFunction)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 // The same labelling with a plain breadth-first fill over a visited array.
 void BM_GridIslandsBaseline(benchmark::State& state) {
