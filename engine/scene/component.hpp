@@ -58,6 +58,8 @@ class Component : public Object {
     void SetEnabled(bool e);
     /// Enabled, and its object is active in the hierarchy.
     [[nodiscard]] bool IsActiveAndEnabled() const;
+    /// Live and past its first-frame hook: the engine runs its frame ticks.
+    [[nodiscard]] bool Ticking() const { return live_ && started_; }
     [[nodiscard]] GameObject& GetGameObject() const { return *gameObject_; }
     [[nodiscard]] Transform& GetTransform() const { return *transform_; }
     template <typename T>
