@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <sys/mman.h>
 #endif
 
@@ -65,7 +65,7 @@ std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1;
 
 Slab NewSlab(std::size_t count) {
     const std::size_t bytes = std::min(kHugeBytes, kFirstSlabBytes << std::min<std::size_t>(count, 8));
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
     if (bytes == kHugeBytes) {
         // Mapped with room to align it to a huge page; the ends are given back at once.
         void* raw = mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -83,7 +83,7 @@ Slab NewSlab(std::size_t count) {
 }
 
 void FreeSlab(const Slab& slab) {
-#if defined(__linux__)
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
     if (slab.bytes == kHugeBytes) {
         munmap(slab.memory, slab.bytes);
         return;

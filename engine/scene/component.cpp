@@ -30,6 +30,8 @@ void Component::SetEnabled(bool e) {
     if (gameObject_) Engine::Current().Refresh(*this);
 }
 
+bool Component::ObjectActive() const { return live_ || gameObject_->ActiveInHierarchy(); }
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy();
 }

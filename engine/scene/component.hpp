@@ -60,6 +60,9 @@ class Component : public Object {
     [[nodiscard]] bool IsActiveAndEnabled() const;
     /// Live and past its first-frame hook: the engine runs its frame ticks.
     [[nodiscard]] bool Ticking() const { return live_ && started_; }
+    /// Its object is active in the hierarchy. A live component's object is, so a pass over many
+    /// components reads their objects only for those that are not.
+    [[nodiscard]] bool ObjectActive() const;
     [[nodiscard]] GameObject& GetGameObject() const { return *gameObject_; }
     [[nodiscard]] Transform& GetTransform() const { return *transform_; }
     template <typename T>

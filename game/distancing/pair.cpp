@@ -161,7 +161,7 @@ Pair::Quiet Pair::StepQuietly(float dt, std::vector<std::uint8_t>& inActive) {
     if (!wa.hasBody || !wb.hasBody) return Quiet::Aside;
     Image* picture = imageRef.Get();
     if (!picture) return Quiet::Aside;
-    const bool shown = picture->GetGameObject().ActiveInHierarchy();
+    const bool shown = picture->ObjectActive();
     UpdatePosition(wa.position, wb.position);
     RecalculateDistance(wa.position, wb.position);
     if ((curDist <= maxActiveDistance) != shown) return Quiet::Aside;  // to be shown or hidden

@@ -19,6 +19,11 @@ class Image;
 class MovingObject;
 
 class Pair : public Component {
+    // Where A and B were last found in MovingObject::instanceList (checked before use). Next to
+    // the fields the pass reads, so that a pair's step reads as few cache lines as it can.
+    std::uint32_t walkerA_ = 0;
+    std::uint32_t walkerB_ = 0;
+
   public:
     [[nodiscard]] std::string_view TypeName() const override { return "Pair"; }
 
@@ -91,9 +96,6 @@ class Pair : public Component {
     static void RecountAll();
 
     std::size_t registrySlot_ = 0;
-    // Where A and B were last found in MovingObject::instanceList (checked before use).
-    std::uint32_t walkerA_ = 0;
-    std::uint32_t walkerB_ = 0;
 
     // For AnyActiveFor: per walker of `walkers_` (instanceList when taken), whether some pair with
     // it is shown. Valid while `changes_` is what it was when taken: pairs made, removed or
