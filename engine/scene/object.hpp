@@ -45,13 +45,14 @@ class Object {
         return cell_;
     }
 
+  private:
+    mutable std::shared_ptr<ObjectCell> cell_;
+
   protected:
     friend class Engine;
     friend class GameObject;
+    // Last: a derived class's small fields fill the room after it.
     bool destroyPending_ = false;
-
-  private:
-    mutable std::shared_ptr<ObjectCell> cell_;
 };
 
 /// A weak handle that reads as empty once its target is destroyed, so no reference can dangle.
