@@ -27,11 +27,12 @@ TEST_F(ObjectActiveTest, AgreesWithTheObjectThroughEveryChange) {
     later.SetActive(false);
     Plain& notCreated = later.AddComponent<Plain>();  // created when its object first goes active
 
+    bool destroyed = false;
+    std::vector<const Component*> watched{&onChild, &disabled, &child.GetTransform(), &notCreated,
+                                          &later.GetTransform()};
     auto agree = [&](const char* when) {
         SCOPED_TRACE(when);
-        for (const Component* c : std::vector<const Component*>{&onChild, &disabled, &child.GetTransform(),
-                                                                 &notCreated, &later.GetTransform()})
-            EXPECT_EQ(c->ObjectActive(), c->GetGameObject().ActiveInHierarchy());
+        for (const Component* c : watched) EXPECT_EQ(c->ObjectActive(), c->GetGameObject().ActiveInHierarchy());
     };
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"as made", [] {}},
@@ -48,12 +49,14 @@ TEST_F(ObjectActiveTest, AgreesWithTheObjectThroughEveryChange) {
         {"destroy asked for", [&] {
              later.SetActive(true);
              Destroy(&onChild);
+             destroyed = true;
          }},
     };
     for (const auto& [when, change] : steps) {
         change();
         agree(when);
         Step();
+        if (destroyed) std::erase(watched, &onChild);  // gone at the end of that frame
         agree(when);
     }
 }
