@@ -140,7 +140,7 @@ class Component : public Object {
     bool hearsContacts_ = true;
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;  // its object's, kept here: walkers read others' every frame
-    std::uint32_t index_ = 0;                       // place in the engine's component list
+    std::uint32_t index_ = 0;         // place in the engine's component list
     std::uint32_t tickSlots_[kTickPassCount] = {};  // places in the engine's tick lists
     // Made on the first Callable: most components never register one, and a scene may hold millions.
     using CallableMap = std::map<std::string, std::function<void()>, std::less<>>;

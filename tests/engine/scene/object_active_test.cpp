@@ -32,7 +32,8 @@ TEST_F(ObjectActiveTest, AgreesWithTheObjectThroughEveryChange) {
                                           &later.GetTransform()};
     auto agree = [&](const char* when) {
         SCOPED_TRACE(when);
-        for (const Component* c : watched) EXPECT_EQ(c->ObjectActive(), c->GetGameObject().ActiveInHierarchy());
+        for (const Component* c : watched)
+            EXPECT_EQ(c->ObjectActive(), c->GetGameObject().ActiveInHierarchy());
     };
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"as made", [] {}},
@@ -42,11 +43,13 @@ TEST_F(ObjectActiveTest, AgreesWithTheObjectThroughEveryChange) {
         {"parent shown", [&] { parent.SetActive(true); }},
         {"re-parented under a hidden object", [&] { child.GetTransform().SetParent(&later.GetTransform()); }},
         {"that object shown", [&] { later.SetActive(true); }},
-        {"component enabled, then object hidden", [&] {
+        {"component enabled, then object hidden",
+         [&] {
              disabled.SetEnabled(true);
              later.SetActive(false);
          }},
-        {"destroy asked for", [&] {
+        {"destroy asked for",
+         [&] {
              later.SetActive(true);
              Destroy(&onChild);
              destroyed = true;
