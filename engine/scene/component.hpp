@@ -58,6 +58,12 @@ class Component : public Object {
     void SetEnabled(bool e);
     /// Enabled, and its object is active in the hierarchy.
     [[nodiscard]] bool IsActiveAndEnabled() const;
+    /// Live and past its first-frame hook: the engine runs its frame ticks.
+    [[nodiscard]] bool Ticking() const { return live_ && started_; }
+    /// Its object is active in the hierarchy, answered from the component's own state where it
+    /// can be: the engine refreshes a created component whenever its object's state changes, so a
+    /// pass over many components seldom has to read their objects.
+    [[nodiscard]] bool ObjectActive() const;
     [[nodiscard]] GameObject& GetGameObject() const { return *gameObject_; }
     [[nodiscard]] Transform& GetTransform() const { return *transform_; }
     template <typename T>
@@ -125,15 +131,16 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Engine;
-    GameObject* gameObject_ = nullptr;
-    Transform* transform_ = nullptr;  // its object's, kept here: walkers read others' every frame
+    // The flags first, in the room left after Object's own.
     bool enabled_ = true;
     bool created_ = false;  // OnCreate has run
     bool live_ = false;     // OnEnable ran and OnDisable has not since
     bool started_ = false;  // OnFirstFrame has run
     std::uint8_t tickPasses_ = kPhysicsTick | kFrameTick | kLateFrameTick;
     bool hearsContacts_ = true;
-    std::uint32_t index_ = 0;                       // place in the engine's component list
+    GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, kept here: walkers read others' every frame
+    std::uint32_t index_ = 0;         // place in the engine's component list
     std::uint32_t tickSlots_[kTickPassCount] = {};  // places in the engine's tick lists
     // Made on the first Callable: most components never register one, and a scene may hold millions.
     using CallableMap = std::map<std::string, std::function<void()>, std::less<>>;

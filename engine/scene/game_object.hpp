@@ -21,6 +21,9 @@ class GameObject final : public Object {
 
     ~GameObject() override;
 
+    [[nodiscard]] const std::string& Name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+
     [[nodiscard]] Transform& GetTransform() const { return *transform_; }
     [[nodiscard]] Scene* GetScene() const { return scene_; }
 
@@ -112,16 +115,18 @@ class GameObject final : public Object {
             child->GetGameObject().CollectInChildren<T>(out, includeInactive);
     }
 
-    Scene* scene_ = nullptr;
-    std::size_t sceneIndex_ = 0;  // place in the scene's object list, for removal in constant time
-    bool isRoot_ = true;          // listed among the scene's roots
-    Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    // The active state and the transform first: passes over many objects read only them.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    std::string tag_ = "Untagged";
+    bool isRoot_ = true;  // listed among the scene's roots
     int layer_ = 0;
+    Transform* transform_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::size_t sceneIndex_ = 0;  // place in the scene's object list, for removal in constant time
+    std::vector<std::unique_ptr<Component>> components_;
     int contactListeners_ = 0;
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 template <typename T>

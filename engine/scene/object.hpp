@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/slab_pool.hpp"
+
 class Object;
 
 /// A tiny shared cell that points at a live object, or at nothing once it is gone.
@@ -22,32 +24,35 @@ class MissingReferenceError : public std::runtime_error {
 /// The base of everything a scene holds.
 class Object {
   public:
-    Object() : cell_(std::make_shared<ObjectCell>(ObjectCell{this})) {}
+    Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() {
-        cell_->target = nullptr;
-        ++freedCount_;
+        if (cell_) cell_->target = nullptr;
     }
-    /// How many objects have been freed so far. A cache of raw pointers that finds this unchanged
-    /// knows none of its targets is gone.
-    [[nodiscard]] static unsigned long long FreedCount() { return freedCount_; }
+    // Objects come from the slab pool: made one after another, they lie one after another.
+    static void* operator new(std::size_t size) { return SlabPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { SlabPool::Free(p, size); }
 
-    [[nodiscard]] const std::string& Name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
     /// True once Destroy has been asked for (the object still exists until the end of the frame).
     [[nodiscard]] bool IsDestroyPending() const { return destroyPending_; }
-    [[nodiscard]] const std::shared_ptr<ObjectCell>& Cell() const { return cell_; }
+    /// Made by the first reference to the object (on the main thread): most objects of a big scene
+    /// are never referred to, and a cell each would cost a scene of a million objects 32 MB.
+    [[nodiscard]] const std::shared_ptr<ObjectCell>& Cell() const {
+        if (!cell_)
+            cell_ = std::allocate_shared<ObjectCell>(SlabPool::Allocator<ObjectCell>{},
+                                                     ObjectCell{const_cast<Object*>(this)});
+        return cell_;
+    }
+
+  private:
+    mutable std::shared_ptr<ObjectCell> cell_;
 
   protected:
     friend class Engine;
     friend class GameObject;
+    // Last: a derived class's small fields fill the room after it.
     bool destroyPending_ = false;
-
-  private:
-    static inline unsigned long long freedCount_ = 0;
-    std::string name_;
-    std::shared_ptr<ObjectCell> cell_;
 };
 
 /// A weak handle that reads as empty once its target is destroyed, so no reference can dangle.
@@ -64,9 +69,6 @@ class Ref {
     /// The target, or nullptr when it is missing or destroyed.
     [[nodiscard]] T* Get() const { return cell_ && cell_->target ? ptr_ : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }
-    /// The target it was set to, without asking whether it still lives: for caches that know by
-    /// other means (Object::FreedCount) that it does.
-    [[nodiscard]] T* UncheckedGet() const { return ptr_; }
     /// Reads through the reference; a missing target is a clear error, not a crash.
     T* operator->() const { return &Checked(); }
     T& operator*() const { return Checked(); }

@@ -86,7 +86,6 @@ class MovingObject : public Component {
     void OnPointerUp() override;
 
   private:
-    friend class Pair;
     void SetIsMaskActive(bool v) { isMaskActive_ = v; }
     /// Ends the pause after a press (the delayed call "SetActive").
     void SetActive();
@@ -109,12 +108,6 @@ class MovingObject : public Component {
     void NoteOwnMove() const;
 
     bool isMaskActive_ = false;
-    // How many of this walker's pairs were active when they last looked: the pairs keep it, so
-    // that "am I in an active pair" needs no scan of every pair.
-    int activePairs_ = 0;
-    // The body's position as the pairs' pass last read it, and which pass that was.
-    Vector2 pairPassPosition_{};
-    unsigned long long pairPass_ = 0;
     static inline std::vector<const MovingObject*> mirrored_;
     static inline std::vector<const Transform*> transforms_;
     static inline std::vector<Vector3> positions_;

@@ -57,6 +57,10 @@ class OrderedRegistry {
         throw std::out_of_range("OrderedRegistry: index outside the " + std::to_string(size()) + " members");
     }
 
+    /// Slots in joining order, emptied ones included (null), for a pass that splits the list.
+    [[nodiscard]] std::size_t SlotCount() const { return slots_.size(); }
+    [[nodiscard]] T* Slot(std::size_t i) const { return slots_[i]; }
+
     /// Appends `member`; `slot` is where the member keeps its place (rewritten on compaction).
     void Add(T* member, std::size_t T::*slot) {
         member->*slot = slots_.size();

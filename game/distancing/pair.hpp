@@ -2,53 +2,53 @@
 // Pair: watches two walkers. While they are within maxActiveDistance its timer picture shows and a
 // timer runs, slower the more of the two wear a mask; a timer that runs out ends the round.
 //
-// Every pair is stepped by one pass over the packed PairStates (StepAll, added to the engine's
-// frame ticks by the first pair): the fields below are the pair's entry there, so reading or
-// writing them anywhere is seen by the next pass.
+// Every pair is stepped by one pass (StepAll, added to the engine's frame ticks by the first pair)
+// in creation order, with the frame tick's rules: 1,000 walkers make half a million pairs, and one
+// pass over them, read in the order the engine made them, costs far less than a hook call each.
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/vector.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
 #include "game/distancing/ordered_registry.hpp"
-#include "game/distancing/pair_state.hpp"
 
-class GameObject;
 class Image;
 class MovingObject;
 
 class Pair : public Component {
-    // Declared first: the public fields below are bound to it.
-    PairState& state_;
+    // Where A and B were last found in MovingObject::instanceList (checked before use). Next to
+    // the fields the pass reads, so that a pair's step reads as few cache lines as it can.
+    std::uint32_t walkerA_ = 0;
+    std::uint32_t walkerB_ = 0;
 
   public:
-    Pair();
-    ~Pair() override;
     [[nodiscard]] std::string_view TypeName() const override { return "Pair"; }
 
     /// Every live pair, in creation order.
     static inline OrderedRegistry<Pair> instanceList;
 
     /// The newer walker.
-    Ref<MovingObject>& A;
+    Ref<MovingObject> A;
     /// The older walker.
-    Ref<MovingObject>& B;
+    Ref<MovingObject> B;
     /// The timer picture; its object's active state is the pair's active state.
-    Ref<Image>& imageRef;
+    Ref<Image> imageRef;
     /// World units: the pair is active while its walkers are this close or closer.
-    float& maxActiveDistance;
+    float maxActiveDistance = 3.0f;
     /// Timer length in seconds at speed 1.
-    float& duration;
-    float& noMaskTimerSpeed;
-    float& twoMasksTimerSpeed;
-    float& oneMaskTimerSpeed;
+    float duration = 3.0f;
+    float noMaskTimerSpeed = 1.0f;
+    float twoMasksTimerSpeed = 0.3f;
+    float oneMaskTimerSpeed = 0.5f;
     /// Distance measured this frame, in world units.
-    float& curDist;
+    float curDist = std::numeric_limits<float>::max();
     /// Timer speed chosen this frame.
-    float& curSpeed;
+    float curSpeed = 0;
     /// Timer value, advanced by speed x frame time.
-    float& timeElapsed;
+    float timeElapsed = 0;
 
     /// The timer picture's object is active in the scene.
     [[nodiscard]] bool IsActive() const;
@@ -64,51 +64,44 @@ class Pair : public Component {
     void SetPair(MovingObject* a, MovingObject* b);
 
     void OnCreate() override;
-    void OnEnable() override;
-    void OnFirstFrame() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
-    /// The frame tick of every pair, in creation order: position, distance, active state, speed,
-    /// timer. Only pairs the engine would tick (enabled, object active, past their first frame).
+    /// The frame tick of every pair the engine would tick, in creation order: position, distance,
+    /// active state, speed, timer.
     static void StepAll(float dt);
 
   private:
-    Pair(PairState& s);
-    /// How a pair's step went without side effects beyond its own entry, transform and picture:
-    /// all done; its timer ran out (the round is still to end); or nothing was left half done and
-    /// the whole step is still to take, in order.
+    /// What a pair's step did without touching anything but its own fields, transform and
+    /// picture: all of it; all but ending the round; or nothing that cannot be done again, so the
+    /// whole step still has to run, in order (a picture to show or hide, something missing).
     enum class Quiet { Done, RunOut, Aside };
-    static Quiet StepQuietly(PairState& s, float dt);
-    static void Step(PairState& s, float dt);
-    /// A walker's body position, read once per pass however many of its pairs ask.
-    static Vector2 BodyPosition(MovingObject& m);
-    static void UpdatePosition(PairState& s, Vector2 a, Vector2 b);
-    static void RecalculateDistance(PairState& s, Vector2 a, Vector2 b);
-    static void UpdateActive(PairState& s);
-    static void UpdateSpeed(PairState& s, const MovingObject& a, const MovingObject& b);
-    static void UpdateTimer(PairState& s, float dt);
+    Quiet StepQuietly(float dt, std::vector<std::uint8_t>& inActive);
+    void Step(float dt);
+    void UpdatePosition(Vector2 a, Vector2 b);
+    void RecalculateDistance(Vector2 a, Vector2 b) { curDist = Vector2::Distance(a, b); }
+    void UpdateActive();
+    void UpdateSpeed(bool maskA, bool maskB);
+    void UpdateTimer(float dt);
     /// Runs the shown timer on by dt and fills the picture; true when it has run out.
-    static bool AdvanceTimer(PairState& s, float dt);
-    /// The timer picture's object, looked up again unless the cache holds; null when missing.
-    static GameObject* PictureObject(PairState& s);
-    /// Whether the timer picture's object is active; a missing picture is an error.
-    static bool Shown(PairState& s);
-    static void Show(PairState& s, bool active);
-    /// Brings the walkers' counts of active pairs in line with what this pair holds now.
-    static void Recount(PairState& s);
-    /// The walkers' counts already hold what the pair holds: these walkers, this active state.
-    static bool CountedAsIs(const PairState& s, const MovingObject* a, const MovingObject* b, bool active);
-    void RecountSlow(bool active);
-    void Uncount();
+    bool AdvanceTimer(Image& picture, float dt);
+    /// The shown state without raising: false when there is no picture.
+    [[nodiscard]] bool ShownNow() const;
+    /// Marks A and B in `inActive` (by their place in MovingObject::instanceList) when shown.
+    void MarkIfShown(std::vector<std::uint8_t>& inActive);
+    /// The place of `m` in MovingObject::instanceList, remembered in `cached`; -1 when absent.
+    static std::ptrdiff_t WalkerIndex(const MovingObject* m, std::uint32_t& cached);
+    /// Keeps the class-wide fields below with the current engine; before their first write.
+    static void KeepWithEngine();
+    /// Answers AnyActiveFor from every pair as it stands now.
+    static void RecountAll();
 
     std::size_t registrySlot_ = 0;
-    // What this pair last added to its walkers' active counts.
-    Ref<MovingObject> countedA_;
-    Ref<MovingObject> countedB_;
-    // Pairs whose walkers were set after their create hook and that have not been counted yet.
-    static inline std::vector<Ref<Pair>> uncounted_;
-    // The table every pair's state lives in, and what the pass knows about it.
-    static inline PairTable table_;
-    static inline unsigned long long pass_ = 0;
+
+    // For AnyActiveFor: per walker of `walkers_` (instanceList when taken), whether some pair with
+    // it is shown. Valid while `changes_` is what it was when taken: pairs made, removed or
+    // changed by a call (not by their own frame tick, which the pass takes into account) move it.
+    static inline std::vector<MovingObject*> walkers_;
+    static inline std::vector<std::uint8_t> inActive_;
+    static inline unsigned long long changes_ = 1;
+    static inline unsigned long long countedAt_ = 0;
 };

@@ -1,0 +1,78 @@
+// A component's answer to "is my object active in the hierarchy" (ObjectActive) agrees with the
+// object in every state a scene can put them in, and a scene's objects are laid out one after
+// another from the slab pool.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/slab_pool.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/template.hpp"
+#include "support/scene_fixture.hpp"
+
+namespace {
+
+class Plain : public Component {};
+
+class ObjectActiveTest : public SceneFixture {};
+
+TEST_F(ObjectActiveTest, AgreesWithTheObjectThroughEveryChange) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& child = GameObject::Create("Child", &parent.GetTransform());
+    Plain& onChild = child.AddComponent<Plain>();
+    Plain& disabled = child.AddComponent<Plain>();
+    disabled.SetEnabled(false);
+    GameObject& later = GameObject::Create("Later");
+    later.SetActive(false);
+    Plain& notCreated = later.AddComponent<Plain>();  // created when its object first goes active
+
+    bool destroyed = false;
+    std::vector<const Component*> watched{&onChild, &disabled, &child.GetTransform(), &notCreated,
+                                          &later.GetTransform()};
+    auto agree = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const Component* c : watched)
+            EXPECT_EQ(c->ObjectActive(), c->GetGameObject().ActiveInHierarchy());
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"as made", [] {}},
+        {"child hidden", [&] { child.SetActive(false); }},
+        {"parent hidden too", [&] { parent.SetActive(false); }},
+        {"child shown under a hidden parent", [&] { child.SetActive(true); }},
+        {"parent shown", [&] { parent.SetActive(true); }},
+        {"re-parented under a hidden object", [&] { child.GetTransform().SetParent(&later.GetTransform()); }},
+        {"that object shown", [&] { later.SetActive(true); }},
+        {"component enabled, then object hidden",
+         [&] {
+             disabled.SetEnabled(true);
+             later.SetActive(false);
+         }},
+        {"destroy asked for",
+         [&] {
+             later.SetActive(true);
+             Destroy(&onChild);
+             destroyed = true;
+         }},
+    };
+    for (const auto& [when, change] : steps) {
+        change();
+        agree(when);
+        Step();
+        if (destroyed) std::erase(watched, &onChild);  // gone at the end of that frame
+        agree(when);
+    }
+}
+
+TEST_F(ObjectActiveTest, ObjectsMadeOneAfterAnotherLieOneAfterAnother) {
+    if (!SlabPool::Pooled()) GTEST_SKIP() << "every object has its own heap block here";
+    std::vector<Plain*> made;
+    for (int i = 0; i < 50; ++i) made.push_back(&GameObject::Create("Row").AddComponent<Plain>());
+    int next = 0;
+    for (std::size_t i = 1; i < made.size(); ++i)
+        next += reinterpret_cast<char*>(made[i]) - reinterpret_cast<char*>(made[i - 1]) ==
+                static_cast<std::ptrdiff_t>((sizeof(Plain) + 15) / 16 * 16);
+    EXPECT_GE(next, 45);  // slots freed by earlier tests are taken first
+}
+
+}  // namespace
