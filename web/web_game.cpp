@@ -70,6 +70,11 @@ void WebGame::Start() {
     }
 }
 
+void WebGame::Prepare() {
+    prepared_ = true;
+    render_->PrepareFrame();
+}
+
 void WebGame::WarmUp() {
     warmedUp_ = true;
     render_->WarmUp();

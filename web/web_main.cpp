@@ -85,6 +85,10 @@ void Start() {
 
 void Frame() {
     if (!g_game->Started()) return;  // Start() has its own task
+    if (!g_game->Prepared()) {
+        g_game->Prepare();
+        return;
+    }
     if (!g_game->WarmedUp()) {
         g_game->WarmUp();
         g_warmUpMs = emscripten_get_now();
