@@ -32,6 +32,10 @@ class WebGame {
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
+    /// Prepares what loading the first scene would take longest over, where it knows it (the
+    /// splash's first picture), so that Start() is shorter. The page runs it in a browser task of
+    /// its own, after the one that built the engine; optional.
+    void PrepareStart();
     /// Loads the scene the options named (the splash when there is no such scene). The page runs
     /// it in a browser task of its own, after the one that built the engine: neither keeps the
     /// page from answering for as long as both would. Call it once, before any frame.

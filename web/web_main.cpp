@@ -208,6 +208,16 @@ int main(int argc, char** argv) {
     if (g_manualClock) {
         Start();
     } else {
+        // Tasks of their own, in this order: what the first scene needs most, then loading it.
+        emscripten_async_call(
+            [](void*) {
+                try {
+                    g_game->PrepareStart();
+                } catch (const std::exception& e) {
+                    Log::Warning(std::string("Preparing the first scene: ") + e.what());  // Start() loads it all
+                }
+            },
+            nullptr, 0);
         emscripten_async_call([](void*) { Start(); }, nullptr, 0);
         emscripten_set_main_loop(Frame, 0, false);
     }

@@ -11,6 +11,9 @@ struct MiniGame;
 
 namespace Scenes {
 void BuildSplash();
+/// Rasterises the splash's first picture into the art library, where BuildSplash then finds it: a
+/// page can do it in a task of its own, ahead of the one that loads the splash.
+void PrepareSplash();
 void BuildMainMenu();
 void BuildPhaseMenu();
 /// The mini-game choice's card for `game`, the `index`-th of `count` in a row: a button with its
