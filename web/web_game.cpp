@@ -10,6 +10,7 @@
 #include "content/app/game_app.hpp"
 #include "content/app/game_bootstrap.hpp"
 #include "content/build_list.hpp"
+#include "content/scenes/scenes.hpp"
 #include "engine/audio/audio_module.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -22,6 +23,7 @@
 #include "engine/scene/engine.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_module.hpp"
+#include "game/shell/scene_names.hpp"
 
 namespace {
 
@@ -62,12 +64,22 @@ WebGame::WebGame(const WebOptions& opt) {
     firstScene_ = opt.scene;
 }
 
+void WebGame::PrepareStart() {
+    const int first = ResolveScene(*engine_, firstScene_);
+    if (first < 0 || first == ResolveScene(*engine_, std::string(SceneNames::kSplash))) Scenes::PrepareSplash();
+}
+
 void WebGame::Start() {
     started_ = true;
     if (!engine_->LoadNow(ResolveScene(*engine_, firstScene_))) {
         Log::Error("scene " + firstScene_ + ": no such scene; starting at the splash");
         engine_->LoadNow(0);
     }
+}
+
+void WebGame::Prepare() {
+    prepared_ = true;
+    render_->PrepareFrame();
 }
 
 void WebGame::WarmUp() {

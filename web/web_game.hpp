@@ -32,13 +32,21 @@ class WebGame {
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
+    /// Prepares what loading the first scene would take longest over, where it knows it (the
+    /// splash's first picture), so that Start() is shorter. The page runs it in a browser task of
+    /// its own, after the one that built the engine; optional.
+    void PrepareStart();
     /// Loads the scene the options named (the splash when there is no such scene). The page runs
     /// it in a browser task of its own, after the one that built the engine: neither keeps the
     /// page from answering for as long as both would. Call it once, before any frame.
     void Start();
     [[nodiscard]] bool Started() const { return started_; }
+    /// Uploads the loaded scene's pictures and renders its texts (RenderModule::PrepareFrame). The
+    /// page runs it in a browser task of its own between Start() and WarmUp().
+    void Prepare();
+    [[nodiscard]] bool Prepared() const { return prepared_; }
     /// Draws the loaded scene once where nothing shows it (RenderModule::WarmUp). The page runs it
-    /// in a browser task of its own between Start() and the first frame.
+    /// in a browser task of its own between Prepare() and the first frame.
     void WarmUp();
     [[nodiscard]] bool WarmedUp() const { return warmedUp_; }
 
@@ -88,6 +96,7 @@ class WebGame {
     double lastMs_ = -1;
     std::string firstScene_;
     bool started_ = false;
+    bool prepared_ = false;
     bool warmedUp_ = false;
     bool finished_ = false;
     bool pagePaused_ = false;

@@ -85,6 +85,10 @@ void Start() {
 
 void Frame() {
     if (!g_game->Started()) return;  // Start() has its own task
+    if (!g_game->Prepared()) {
+        g_game->Prepare();
+        return;
+    }
     if (!g_game->WarmedUp()) {
         g_game->WarmUp();
         g_warmUpMs = emscripten_get_now();
@@ -204,6 +208,16 @@ int main(int argc, char** argv) {
     if (g_manualClock) {
         Start();
     } else {
+        // Tasks of their own, in this order: what the first scene needs most, then loading it.
+        emscripten_async_call(
+            [](void*) {
+                try {
+                    g_game->PrepareStart();
+                } catch (const std::exception& e) {
+                    Log::Warning(std::string("Preparing the first scene: ") + e.what());  // Start() loads it all
+                }
+            },
+            nullptr, 0);
         emscripten_async_call([](void*) { Start(); }, nullptr, 0);
         emscripten_set_main_loop(Frame, 0, false);
     }

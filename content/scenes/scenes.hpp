@@ -1,9 +1,11 @@
 #pragma once
 // Scene builders, one per scene of the build list.
 #include <cstddef>
+#include <memory>
 #include <string>
 
 class Button;
+class Sprite;
 class Transform;
 namespace Content {
 struct MiniGame;
@@ -11,6 +13,9 @@ struct MiniGame;
 
 namespace Scenes {
 void BuildSplash();
+/// Rasterises the splash's first picture into the art library, where BuildSplash then finds it: a
+/// page can do it in a task of its own, ahead of the one that loads the splash. Returns it.
+std::shared_ptr<Sprite> PrepareSplash();
 void BuildMainMenu();
 void BuildPhaseMenu();
 /// The mini-game choice's card for `game`, the `index`-th of `count` in a row: a button with its

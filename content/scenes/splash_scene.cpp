@@ -1,3 +1,4 @@
+#include "content/art_library.hpp"
 #include "content/scenes/picture_preparer.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/scenes/ui_kit.hpp"
@@ -20,6 +21,8 @@ constexpr float kLogoFillStep = 0.2f;
 constexpr const char* kLogoBackdrop = "backdrops/menu_background";
 constexpr const char* kLogoPicture = "splash/logo";
 constexpr float kLogoPictureSide = 360;
+constexpr const char* kEmblemPicture = "splash/studio_emblem";
+constexpr float kEmblemSide = 340;
 using LogoPart = void (*)(Transform&);
 constexpr LogoPart kLogoParts[] = {
     [](Transform& logo) { UiKit::Backdrop(logo, kLogoBackdrop); },
@@ -37,6 +40,8 @@ constexpr LogoPart kLogoParts[] = {
 
 }  // namespace
 
+std::shared_ptr<Sprite> PrepareSplash() { return ArtLibrary::Get(kEmblemPicture, UiKit::PictureRasterHeight(kEmblemSide)); }
+
 // The studio emblem shows for 2 s, then the game's logo for 2 s, then the main menu opens.
 void BuildSplash() {
     UiKit::MainCamera(Theme::Cream);
@@ -48,8 +53,8 @@ void BuildSplash() {
     GameObject& logo = UiKit::FullPanel(root, "GameLogo", Theme::White);
 
     GameObject& studio = UiKit::FullPanel(root, "StudioLogo", Theme::Cream);
-    UiKit::Picture(studio.GetTransform(), "StudioEmblem", "splash/studio_emblem", {0.5f, 0.5f}, {0, 60},
-                   {340, 340});
+    UiKit::Picture(studio.GetTransform(), "StudioEmblem", kEmblemPicture, {0.5f, 0.5f}, {0, 60},
+                   {kEmblemSide, kEmblemSide});
     UiKit::Label(studio.GetTransform(), "Studio", "Korvel Estúdio", {0.5f, 0.5f}, {0, -190}, {900, 100}, 56,
                  Theme::Coral, true);
 

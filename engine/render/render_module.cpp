@@ -116,6 +116,14 @@ void RenderModule::WarmUp() {
     drewThisFrame_ = drew;
 }
 
+void RenderModule::PrepareFrame() {
+    int sw = 0, sh = 0;
+    device_->OutputSize(sw, sh);
+    // Without reuse a frame is drawn as it is listed.
+    if (device_->IsOffscreen() || !painter_->ReusesUnchangedFrames()) return;
+    if (ListFrame()) painter_->PrepareFrame();
+}
+
 void RenderModule::EndFrame(float) {
     Gizmos::Clear();
     if (drewThisFrame_) painter_->ForgetOldTexts();
@@ -123,6 +131,13 @@ void RenderModule::EndFrame(float) {
 }
 
 bool RenderModule::DrawFrame() {
+    if (!ListFrame() || !painter_->FinishFrame()) return false;
+    ++framesDrawn_;
+    drewThisFrame_ = true;
+    return true;
+}
+
+bool RenderModule::ListFrame() {
     int sw = 0, sh = 0;
     device_->OutputSize(sw, sh);
     if (sw <= 0 || sh <= 0) return false;
@@ -138,9 +153,6 @@ bool RenderModule::DrawFrame() {
     if (camera) DrawWorld();
     DrawInterface();
     if (camera && Gizmos::Enabled()) DrawGizmos();
-    if (!painter_->FinishFrame()) return false;
-    ++framesDrawn_;
-    drewThisFrame_ = true;
     return true;
 }
 

@@ -42,6 +42,10 @@ class RenderModule final : public EngineModule {
     /// programs while the caller waits for its next frame, so the first frame shown is not one long
     /// wait for that work. Counts as no frame drawn; does nothing on the offscreen target.
     void WarmUp();
+    /// Lists the current state of the scene without drawing it: its pictures upload and its texts
+    /// are rendered, so that the WarmUp (or frame) after it, in a task of its own, finds them ready
+    /// and is that much shorter. Only where unchanged frames are reused; counts as no frame drawn.
+    void PrepareFrame();
     /// Makes or refreshes `texture`'s GPU copy now and hands the upload to the GPU, ahead of the
     /// frame that first draws it.
     void Upload(Texture& texture);
@@ -64,6 +68,9 @@ class RenderModule final : public EngineModule {
         unsigned long long creation;
         Renderer* renderer;
     };
+    /// Begins a frame and lists (or, without reuse, draws) the scene into it; false when there is
+    /// nothing to draw on.
+    bool ListFrame();
     void DrawWorld();
     void DrawInterface();
     void DrawGizmos();

@@ -67,6 +67,16 @@ bool SdlPainter::FinishFrame() {
     return true;
 }
 
+bool SdlPainter::PrepareFrame() {
+    if (!open_) return false;
+    open_ = false;
+    for (const Command& c : frame_.commands)
+        if (c.kind == Kind::Text)
+            text_.Prepare(sdl_, std::string_view(frame_.text).substr(c.first, c.count), c.rect, c.style);
+    frame_.Clear();
+    return true;
+}
+
 void SdlPainter::Replay(const Frame& f) {
     RunBegin(f.area, f.background);
     for (const Command& c : f.commands) {

@@ -44,6 +44,10 @@ class SdlPainter final : public Painter {
     void SetReuseUnchangedFrames(bool reuse);
     /// Makes the next frame draw even when it is the same as the last one (its pixels were lost).
     void ForgetShownFrame() { shown_.Clear(); }
+    /// Ends the frame being listed without drawing it, its texts rendered into the cache (its
+    /// pictures were uploaded as they were listed). False when no frame was being listed.
+    bool PrepareFrame();
+    [[nodiscard]] bool ReusesUnchangedFrames() const { return reuse_; }
     /// Drops the cached texts that were not drawn lately; called once after each drawn frame.
     void ForgetOldTexts() { text_.EndFrame(); }
     [[nodiscard]] std::size_t CachedTextCount() const { return text_.CachedCount(); }

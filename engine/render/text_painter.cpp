@@ -177,6 +177,11 @@ TextPainter::Layout TextPainter::Measure(std::string_view text, int pixelSize, b
     return out;
 }
 
+void TextPainter::Prepare(SDL_Renderer* sdl, std::string_view text, Rect r, const TextStyle& style) {
+    if (!ready_ || text.empty() || style.color.a <= 0 || style.pixelSize <= 0) return;
+    Render(sdl, text, style, static_cast<int>(std::floor(std::abs(r.width))));
+}
+
 void TextPainter::Draw(SDL_Renderer* sdl, std::string_view text, Rect r, const TextStyle& style) {
     const Color c = style.color;
     if (!ready_ || text.empty() || c.a <= 0 || style.pixelSize <= 0) return;

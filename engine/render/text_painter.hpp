@@ -30,6 +30,8 @@ class TextPainter {
     /// Draws `text` inside `box` (target pixels, origin top-left) in `style`: wrapped at the box's
     /// width, broken at "\n" and placed by the style's alignment.
     void Draw(SDL_Renderer* sdl, std::string_view text, Rect box, const TextStyle& style);
+    /// Renders what Draw would draw into the cache, drawing nothing: a later Draw finds it ready.
+    void Prepare(SDL_Renderer* sdl, std::string_view text, Rect box, const TextStyle& style);
     /// How `text` lays out at `pixelSize` pixels per em when wrapped at `wrapWidth` pixels (0: no
     /// limit) and broken at "\n", as Draw would draw it.
     struct Layout {

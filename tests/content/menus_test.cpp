@@ -7,6 +7,7 @@
 #include "content/autoplay/autoplay.hpp"
 #include "content/build_list.hpp"
 #include "content/scenes/picture_preparer.hpp"
+#include "content/scenes/scenes.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
@@ -99,6 +100,13 @@ TEST_F(MenuFlowTest, SplashPreparesTheLogosPicturesBeforeItShowsThem) {
     for (std::size_t i = 0; i < 2; ++i)
         EXPECT_EQ(GameObject::Find(shown[i])->GetComponent<Image>()->sprite->texture(), preparer->Prepared()[i])
             << shown[i];
+}
+
+TEST_F(MenuFlowTest, TheSplashShowsTheEmblemPreparedAheadOfIt) {
+    const auto prepared = Scenes::PrepareSplash();
+    ASSERT_TRUE(prepared);
+    engine->LoadNow(0);
+    EXPECT_EQ(GameObject::Find("StudioEmblem")->GetComponent<Image>()->sprite, prepared);
 }
 
 TEST_F(MenuFlowTest, FirstPhaseButtonLoadsHandWashingBehindTheFade) {

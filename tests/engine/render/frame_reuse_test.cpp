@@ -62,13 +62,17 @@ class FrameReuseTest : public ::testing::Test {
     }
 
     bool Draw(const Scene& s) {
+        List(s);
+        return painter_.FinishFrame();
+    }
+
+    void List(const Scene& s) {
         painter_.BeginFrame(s.area, s.background, WorldView());
         painter_.FillQuad(s.fill, s.fillColor);
         painter_.DrawQuad(*s.texture, s.quad);
         painter_.DrawTriangles(nullptr, s.triangle, s.indices);
         painter_.DrawLine({60, 2}, s.lineTo, Color::white());
         painter_.DrawText(s.text, {0, 40, 80, 20}, s.style);
-        return painter_.FinishFrame();
     }
 
     Color Pixel(int x, int y) const {
@@ -145,6 +149,23 @@ TEST_F(FrameReuseTest, NewPixelsInTheSameTextureOrALostTargetDrawAgain) {
     EXPECT_FALSE(Draw(base_));
     device_->LoseShownFrame();
     EXPECT_TRUE(Draw(base_));
+}
+
+TEST_F(FrameReuseTest, APreparedFrameDrawsNothingAndItsTextsAreReadyForTheFrameThatDrawsIt) {
+    ASSERT_TRUE(Draw(base_));
+    Scene changed = base_;
+    changed.fillColor = Color::green();
+    changed.text = "cd";
+    List(changed);
+    EXPECT_TRUE(painter_.PrepareFrame());
+    EXPECT_EQ(Pixel(5, 5), Color::red());
+    EXPECT_EQ(painter_.CachedTextCount(), 2u);
+    EXPECT_FALSE(painter_.PrepareFrame());  // nothing listed
+    // What was prepared was never shown: the same frame is drawn, its text found in the cache.
+    EXPECT_TRUE(Draw(changed));
+    EXPECT_EQ(Pixel(5, 5), Color::green());
+    EXPECT_EQ(painter_.CachedTextCount(), 2u);
+    EXPECT_FALSE(Draw(changed));
 }
 
 TEST_F(FrameReuseTest, WithoutReuseEveryFrameIsDrawn) {
