@@ -117,8 +117,6 @@ void RenderModule::WarmUp() {
 }
 
 void RenderModule::PrepareFrame() {
-    int sw = 0, sh = 0;
-    device_->OutputSize(sw, sh);
     // Without reuse a frame is drawn as it is listed.
     if (device_->IsOffscreen() || !painter_->ReusesUnchangedFrames()) return;
     if (ListFrame()) painter_->PrepareFrame();
