@@ -5,8 +5,6 @@
 // no canvas, so the interface never walks or hit-tests it, and the ring follows its object without
 // any per-frame placement. The arc is drawn as a plain strip: the software renderer cuts textured
 // fans off away from the target's corner, and the ring needs no picture.
-#include <vector>
-
 #include "engine/core/color.hpp"
 #include "engine/core/vector.hpp"
 #include "engine/render/renderer.hpp"
@@ -24,10 +22,6 @@ class FillRingRenderer final : public Renderer {
 
   private:
     /// An arc from the top through `turns` of a circle (clockwise unless told), in target pixels.
-    void DrawArc(Painter& painter, Vector2 centre, Vector2 r, float turns, bool clockwise, float lineWidth,
-                 Color c);
-    // The arc's points, kept between frames so that drawing a ring allocates nothing.
-    std::vector<Vector2> points_;
-    std::vector<float> widths_;
-    std::vector<Color> colors_;
+    static void DrawArc(Painter& painter, Vector2 centre, Vector2 r, float turns, bool clockwise,
+                        float lineWidth, Color c);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kClasses = kLargest / kGrain;
+constexpr std::size_t kLanes = 16;
 // A size's first slab is small, each next one twice the last, up to kHugeBytes: a size with few
 // objects costs little, and a crowd of half a million lies in huge pages, so that a pass over it
 // does not wait on the page tables.
@@ -52,7 +54,8 @@ struct SizeClass {
 
 struct Pool {
     std::mutex mutex;
-    SizeClass classes[kClasses];
+    SizeClass classes[kLanes][kClasses];
+    std::size_t lanes = 1;  // lane 0 is the shared one
 };
 
 // Never freed: objects held in statics may still be freed during the process's exit.
@@ -94,13 +97,20 @@ void FreeSlab(const Slab& slab) {
 
 }  // namespace
 
-void* Allocate(std::size_t size) {
+Lane NewLane() {
+    Pool& pool = ThePool();
+    const std::lock_guard lock(pool.mutex);
+    if (pool.lanes == kLanes) throw std::length_error("SlabPool: all 16 lanes are taken");
+    return static_cast<Lane>(pool.lanes++);
+}
+
+void* Allocate(std::size_t size, Lane lane) {
     if (size == 0) size = 1;
     if (size > kLargest) return ::operator new(size);
     Pool& pool = ThePool();
     const std::size_t k = ClassOf(size);
     const std::lock_guard lock(pool.mutex);
-    SizeClass& c = pool.classes[k];
+    SizeClass& c = pool.classes[lane % kLanes][k];
     if constexpr (!kPooled) {
         ++c.live;
         return ::operator new(size);
@@ -125,7 +135,7 @@ void* Allocate(std::size_t size) {
     return p;
 }
 
-void Free(void* p, std::size_t size) noexcept {
+void Free(void* p, std::size_t size, Lane lane) noexcept {
     if (!p) return;
     if (size == 0) size = 1;
     if (size > kLargest) {
@@ -134,7 +144,7 @@ void Free(void* p, std::size_t size) noexcept {
     }
     Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
-    SizeClass& c = pool.classes[ClassOf(size)];
+    SizeClass& c = pool.classes[lane % kLanes][ClassOf(size)];
     --c.live;
     if constexpr (!kPooled) {
         ::operator delete(p);
@@ -153,12 +163,12 @@ void Free(void* p, std::size_t size) noexcept {
     c.free = slot;
 }
 
-std::size_t LiveCount(std::size_t size) {
+std::size_t LiveCount(std::size_t size, Lane lane) {
     if (size == 0) size = 1;
     if (size > kLargest) return 0;
     Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
-    return pool.classes[ClassOf(size)].live;
+    return pool.classes[lane % kLanes][ClassOf(size)].live;
 }
 
 bool Pooled() { return kPooled; }

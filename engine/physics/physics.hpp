@@ -22,7 +22,7 @@ struct RaycastHit {
     Vector3 normal{};
     Ref<Collider> collider;
     Ref<GameObject> gameObject;
-    explicit operator bool() const { return collider.Get() != nullptr; }
+    explicit operator bool() const { return static_cast<bool>(collider); }
 };
 
 /// 3D ray casts against the SphereCollider and BoxCollider components.

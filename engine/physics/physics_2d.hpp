@@ -23,7 +23,7 @@ struct RaycastHit2D {
     Ref<Collider2D> collider;
     /// The collider's own object.
     Ref<GameObject> gameObject;
-    explicit operator bool() const { return collider.Get() != nullptr; }
+    explicit operator bool() const { return static_cast<bool>(collider); }
 };
 
 /// Queries against the 2D physics world and the layer collision matrix.

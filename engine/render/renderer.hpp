@@ -46,12 +46,13 @@ class Renderer : public Component {
   private:
     void Register();
     void Unregister();
+    // The flags first, next to sortingOrder: a renderer of the crowd's half a million rings is 120 bytes.
+    bool ownsMaterial_ = false;
+    bool registered_ = false;
     std::shared_ptr<Material> material_;
     std::shared_ptr<Material> source_;  // what GetMaterial copied, kept for when the copy is destroyed
-    bool ownsMaterial_ = false;
     unsigned long long creationIndex_;
     std::size_t registryIndex_ = 0;
-    bool registered_ = false;
     static inline std::vector<Renderer*> all_;
     static inline unsigned long long nextCreationIndex_ = 0;
 };

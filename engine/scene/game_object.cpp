@@ -1,6 +1,7 @@
 #include "engine/scene/game_object.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/scene/engine.hpp"
 
@@ -27,6 +28,17 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     components_.push_back(std::move(c));
     Engine::Current().Register(ref);
+}
+
+const std::string& GameObject::UntaggedName() {
+    static const std::string untagged = "Untagged";
+    return untagged;
+}
+
+void GameObject::SetTag(std::string tag) {
+    // Set on the main thread; a set's elements keep their addresses, and tags are never forgotten.
+    static std::unordered_set<std::string> spellings;
+    tag_ = tag == UntaggedName() ? &UntaggedName() : &*spellings.insert(std::move(tag)).first;
 }
 
 void GameObject::SetActive(bool active) {

@@ -33,9 +33,9 @@ class GameObject final : public Object {
     [[nodiscard]] bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
-    [[nodiscard]] const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    [[nodiscard]] bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    [[nodiscard]] const std::string& Tag() const { return *tag_; }
+    void SetTag(std::string tag);
+    [[nodiscard]] bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
     [[nodiscard]] int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 
@@ -91,7 +91,7 @@ class GameObject final : public Object {
             if (T* c = t->GetGameObject().GetComponent<T>()) return c;
         return nullptr;
     }
-    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    [[nodiscard]] const SlabPool::SmallList<std::unique_ptr<Component>>& Components() const { return components_; }
     /// Components (enabled or not) whose class overrides a contact or trigger hook.
     [[nodiscard]] int ContactListeners() const { return contactListeners_; }
 
@@ -123,10 +123,13 @@ class GameObject final : public Object {
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     std::size_t sceneIndex_ = 0;  // place in the scene's object list, for removal in constant time
-    std::vector<std::unique_ptr<Component>> components_;
+    SlabPool::SmallList<std::unique_ptr<Component>> components_;
     int contactListeners_ = 0;
     std::string name_;
-    std::string tag_ = "Untagged";
+    // A scene names a handful of tags and a crowd holds a million objects: each keeps its tag's one
+    // shared spelling.
+    const std::string* tag_ = &UntaggedName();
+    static const std::string& UntaggedName();
 };
 
 template <typename T>

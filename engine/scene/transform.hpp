@@ -9,6 +9,9 @@
 /// Position, rotation and scale of a scene object, its parent and its ordered children.
 class Transform final : public Component {
   public:
+    // Slabs of their own: passes over many objects read transforms one after another.
+    static void* operator new(std::size_t size) { return SlabPool::Allocate(size, SlabLane<Transform>()); }
+    static void operator delete(void* p, std::size_t size) noexcept { SlabPool::Free(p, size, SlabLane<Transform>()); }
     [[nodiscard]] std::string_view TypeName() const override { return "Transform"; }
 
     // Local space (relative to the parent).
@@ -58,7 +61,7 @@ class Transform final : public Component {
     [[nodiscard]] int ChildCount() const { return static_cast<int>(children_.size()); }
     /// The child at `index`; an index outside the children is an error.
     [[nodiscard]] Transform& GetChild(int index) const;
-    [[nodiscard]] const std::vector<Transform*>& Children() const { return children_; }
+    [[nodiscard]] const SlabPool::SmallList<Transform*>& Children() const { return children_; }
     [[nodiscard]] int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     [[nodiscard]] Transform& Root();
@@ -72,11 +75,12 @@ class Transform final : public Component {
     friend class GameObject;
     friend class Engine;
     void Touch() { ++version_; }
-    // Position, version and parent first: reading or moving a root touches one cache line.
+    // Position, version and parent first: reading or moving a root touches few bytes. The scale
+    // fills the room a lone position would leave before the version.
     Vector3 localPosition_{};
+    Vector3 localScale_{1, 1, 1};
     unsigned long long version_ = 0;
     Transform* parent_ = nullptr;
     Quaternion localRotation_{};
-    Vector3 localScale_{1, 1, 1};
-    std::vector<Transform*> children_;
+    SlabPool::SmallList<Transform*> children_;
 };

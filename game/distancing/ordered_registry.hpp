@@ -61,13 +61,16 @@ class OrderedRegistry {
     [[nodiscard]] std::size_t SlotCount() const { return slots_.size(); }
     [[nodiscard]] T* Slot(std::size_t i) const { return slots_[i]; }
 
-    /// Appends `member`; `slot` is where the member keeps its place (rewritten on compaction).
-    void Add(T* member, std::size_t T::*slot) {
-        member->*slot = slots_.size();
+    /// Appends `member`; `slot` is where the member keeps its place (rewritten on compaction), in a
+    /// field wide enough for the number of members.
+    template <typename S>
+    void Add(T* member, S T::*slot) {
+        member->*slot = static_cast<S>(slots_.size());
         slots_.push_back(member);
     }
     /// Takes `member` out; a member that is not listed is ignored.
-    void Remove(T* member, std::size_t T::*slot) {
+    template <typename S>
+    void Remove(T* member, S T::*slot) {
         std::size_t i = member->*slot;
         if (i >= slots_.size() || slots_[i] != member) return;
         slots_[i] = nullptr;
@@ -87,11 +90,12 @@ class OrderedRegistry {
             --holes_;
         }
     }
-    void Compact(std::size_t T::*slot) {
+    template <typename S>
+    void Compact(S T::*slot) {
         std::size_t out = 0;
         for (T* m : slots_)
             if (m) {
-                m->*slot = out;
+                m->*slot = static_cast<S>(out);
                 slots_[out++] = m;
             }
         slots_.resize(out);

@@ -22,6 +22,23 @@ struct PassWalker {
 };
 std::vector<PassWalker> passWalkers;
 
+constexpr std::size_t kAhead = 8;
+
+}  // namespace
+
+void Pair::Prefetch(const Pair* p) {
+    if (!p) return;
+    // The transform's position lies after its component fields; the picture's fill near its end.
+    const auto* transform = reinterpret_cast<const char*>(&p->GetTransform());
+    __builtin_prefetch(transform + sizeof(Component));
+    if (const auto* picture = reinterpret_cast<const char*>(p->imageRef.Get())) {
+        __builtin_prefetch(picture);
+        __builtin_prefetch(picture + sizeof(Image) - 1);
+    }
+}
+
+namespace {
+
 }  // namespace
 
 // ---- State --------------------------------------------------------------------------------------
@@ -32,6 +49,8 @@ void Pair::SetIsActive(bool active) {
     imageRef->GetGameObject().SetActive(active);
     ++changes_;
 }
+
+bool Pair::Contains(const MovingObject* m) const { return A == m || B == m; }
 
 void Pair::SetPair(MovingObject* a, MovingObject* b) {
     A = a;
@@ -46,14 +65,15 @@ bool Pair::ShownNow() const {
 
 // ---- Who is in an active pair --------------------------------------------------------------------
 
-std::ptrdiff_t Pair::WalkerIndex(const MovingObject* m, std::uint32_t& cached) {
+std::ptrdiff_t Pair::WalkerIndex(const MovingObject* m, std::uint16_t& cached) {
     const auto& walkers = MovingObject::instanceList;
     if (!m) return -1;
     if (cached < walkers.size() && walkers[cached] == m) return cached;
     const auto at = std::find(walkers.begin(), walkers.end(), m);
     if (at == walkers.end()) return -1;
-    cached = static_cast<std::uint32_t>(at - walkers.begin());
-    return at - walkers.begin();
+    const std::ptrdiff_t i = at - walkers.begin();
+    if (i <= std::numeric_limits<std::uint16_t>::max()) cached = static_cast<std::uint16_t>(i);
+    return i;
 }
 
 void Pair::MarkIfShown(std::vector<std::uint8_t>& inActive) {
@@ -126,6 +146,9 @@ void Pair::StepAll(float dt) {
     Parallel::For(n, kMinChunk, [dt](std::size_t begin, std::size_t end, std::size_t k) {
         Chunk& mine = chunks[k];
         for (std::size_t i = begin; i < end; ++i) {
+            // The timer picture and the transform of a pair a few places on are asked for ahead:
+            // each lies in a stream of objects the hardware does not foresee on its own.
+            if (i + kAhead < end) Prefetch(instanceList.Slot(i + kAhead));
             Pair* p = instanceList.Slot(i);
             if (!p) continue;
             const Quiet q = p->Ticking() ? p->StepQuietly(dt, mine.inActive) : Quiet::Aside;

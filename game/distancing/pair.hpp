@@ -19,12 +19,17 @@ class Image;
 class MovingObject;
 
 class Pair : public Component {
-    // Where A and B were last found in MovingObject::instanceList (checked before use). Next to
-    // the fields the pass reads, so that a pair's step reads as few cache lines as it can.
-    std::uint32_t walkerA_ = 0;
-    std::uint32_t walkerB_ = 0;
+    // Where A and B were last found in MovingObject::instanceList (checked before use), and the
+    // place in instanceList. Small and next to the fields the pass reads: a pair is two cache lines.
+    std::uint16_t walkerA_ = 0;
+    std::uint16_t walkerB_ = 0;
+    std::uint32_t registrySlot_ = 0;
 
   public:
+    // Slabs of their own, so that the pass over every pair reads pairs only.
+    static void* operator new(std::size_t size) { return SlabPool::Allocate(size, SlabLane<Pair>()); }
+    static void operator delete(void* p, std::size_t size) noexcept { SlabPool::Free(p, size, SlabLane<Pair>()); }
+
     [[nodiscard]] std::string_view TypeName() const override { return "Pair"; }
 
     /// Every live pair, in creation order.
@@ -60,7 +65,7 @@ class Pair : public Component {
     /// Some pair holds `m` and is active.
     static bool AnyActiveFor(const MovingObject* m);
     /// `m` is A or B.
-    [[nodiscard]] bool Contains(const MovingObject* m) const { return A == m || B == m; }
+    [[nodiscard]] bool Contains(const MovingObject* m) const;
     void SetPair(MovingObject* a, MovingObject* b);
 
     void OnCreate() override;
@@ -76,6 +81,8 @@ class Pair : public Component {
     /// whole step still has to run, in order (a picture to show or hide, something missing).
     enum class Quiet { Done, RunOut, Aside };
     Quiet StepQuietly(float dt, std::vector<std::uint8_t>& inActive);
+    /// Asks for what StepQuietly will read of `p` (may be null).
+    static void Prefetch(const Pair* p);
     void Step(float dt);
     void UpdatePosition(Vector2 a, Vector2 b);
     void RecalculateDistance(Vector2 a, Vector2 b) { curDist = Vector2::Distance(a, b); }
@@ -89,13 +96,11 @@ class Pair : public Component {
     /// Marks A and B in `inActive` (by their place in MovingObject::instanceList) when shown.
     void MarkIfShown(std::vector<std::uint8_t>& inActive);
     /// The place of `m` in MovingObject::instanceList, remembered in `cached`; -1 when absent.
-    static std::ptrdiff_t WalkerIndex(const MovingObject* m, std::uint32_t& cached);
+    static std::ptrdiff_t WalkerIndex(const MovingObject* m, std::uint16_t& cached);
     /// Keeps the class-wide fields below with the current engine; before their first write.
     static void KeepWithEngine();
     /// Answers AnyActiveFor from every pair as it stands now.
     static void RecountAll();
-
-    std::size_t registrySlot_ = 0;
 
     // For AnyActiveFor: per walker of `walkers_` (instanceList when taken), whether some pair with
     // it is shown. Valid while `changes_` is what it was when taken: pairs made, removed or

@@ -1,6 +1,7 @@
 #include "korvelutils/values/physics_2d_raycast_event.hpp"
 
 #include "engine/physics/collider_2d.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "korvelutils/values/tag_restriction.hpp"
 

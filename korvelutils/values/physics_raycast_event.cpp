@@ -1,6 +1,7 @@
 #include "korvelutils/values/physics_raycast_event.hpp"
 
 #include "engine/physics/collider.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "korvelutils/values/tag_restriction.hpp"
 
