@@ -58,7 +58,7 @@ void RingSpreader::OnLateFrameTick(float) {
         if (r) r->SetLocalPosition(offset);
     moved_.clear();
     for (Pair* p : Pair::instanceList) {
-        if (!p->imageRef || !p->IsActive()) continue;
+        if (!p->imageRef.TargetActiveInHierarchy()) continue;  // hidden, or no picture at all
         if (rings.size() == kMostRings) return;  // too many to make readable: all on their spots
         rings.push_back(&p->imageRef->GetTransform());
         spots.push_back(Vector2(p->GetTransform().Position() + offset));

@@ -39,6 +39,8 @@ bool Component::ObjectActive() const {
     return gameObject_->ActiveInHierarchy();
 }
 
+bool Component::HierarchyActive() const { return gameObject_ && gameObject_->ActiveInHierarchy(); }
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy();
 }

@@ -127,6 +127,7 @@ class Component : public Object {
 
   protected:
     Component() = default;
+    [[nodiscard]] bool HierarchyActive() const override;
 
   private:
     friend class GameObject;

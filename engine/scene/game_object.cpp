@@ -24,6 +24,7 @@ GameObject::~GameObject() = default;
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     c->transform_ = transform_;
+    if (c->cell_) c->cell_->objectActive = activeInHierarchy_;
     if (c->hearsContacts_) ++contactListeners_;
     Component& ref = *c;
     components_.push_back(std::move(c));
@@ -71,6 +72,10 @@ void GameObject::RefreshHierarchy() {
     bool changed = now != activeInHierarchy_;
     activeInHierarchy_ = now;
     if (!changed) return;
+    // The one place an object's state in the hierarchy changes: its references' cells follow here.
+    if (cell_) cell_->objectActive = now;
+    for (auto& c : components_)
+        if (c->cell_) c->cell_->objectActive = now;
     Engine& e = Engine::Current();
     for (auto& c : components_) e.Refresh(*c);
     // Children copied: a hook may re-parent while we walk.

@@ -104,6 +104,7 @@ class GameObject final : public Object {
     friend class Transform;
     friend class Scene;
     GameObject() = default;
+    [[nodiscard]] bool HierarchyActive() const override { return activeInHierarchy_; }
     void Attach(std::unique_ptr<Component> c);
     void OnParentChanged();
     void RefreshHierarchy();

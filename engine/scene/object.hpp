@@ -18,6 +18,10 @@ class Object;
 struct ObjectCell {
     Object* target = nullptr;
     std::atomic<std::uint32_t> holders{1};
+    /// The target's scene object (itself, or the one a component is on) is active in the hierarchy.
+    /// Kept by the engine wherever that changes, so that a pass over half a million references can
+    /// ask it without reading the targets themselves.
+    bool objectActive = false;
 
     static ObjectCell* Make(Object* target) {
         return new (SlabPool::Allocate(sizeof(ObjectCell))) ObjectCell{target};
@@ -59,9 +63,17 @@ class Object {
     /// Made by the first reference to the object (on the main thread): most objects of a big scene
     /// are never referred to, and a cell each would cost a scene of a million objects 16 MB.
     [[nodiscard]] ObjectCell* Cell() const {
-        if (!cell_) cell_ = ObjectCell::Make(const_cast<Object*>(this));
+        if (!cell_) {
+            cell_ = ObjectCell::Make(const_cast<Object*>(this));
+            cell_->objectActive = HierarchyActive();
+        }
         return cell_;
     }
+
+  protected:
+    /// Whether the scene object this is, or is on, is active in the hierarchy (false for objects
+    /// outside any scene object).
+    [[nodiscard]] virtual bool HierarchyActive() const { return false; }
 
   private:
     mutable ObjectCell* cell_ = nullptr;
@@ -116,6 +128,9 @@ class Ref {
     /// The target, or nullptr when it is missing or destroyed.
     [[nodiscard]] T* Get() const { return cell_ && cell_->target ? static_cast<T*>(cell_->target) : nullptr; }
     explicit operator bool() const { return cell_ && cell_->target; }
+    /// The target exists and its scene object is active in the hierarchy; read from the shared cell,
+    /// without touching the target.
+    [[nodiscard]] bool TargetActiveInHierarchy() const { return cell_ && cell_->target && cell_->objectActive; }
     /// Reads through the reference; a missing target is a clear error, not a crash.
     T* operator->() const { return &Checked(); }
     T& operator*() const { return Checked(); }

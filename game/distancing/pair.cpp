@@ -28,13 +28,11 @@ constexpr std::size_t kAhead = 8;
 
 void Pair::Prefetch(const Pair* p) {
     if (!p) return;
-    // The transform's position lies after its component fields; the picture's fill near its end.
+    // The transform's position lies after its component fields; a shown picture's fill near its end.
     const auto* transform = reinterpret_cast<const char*>(&p->GetTransform());
     __builtin_prefetch(transform + sizeof(Component));
-    if (const auto* picture = reinterpret_cast<const char*>(p->imageRef.Get())) {
-        __builtin_prefetch(picture);
-        __builtin_prefetch(picture + sizeof(Image) - 1);
-    }
+    if (p->imageRef.TargetActiveInHierarchy())
+        __builtin_prefetch(reinterpret_cast<const char*>(p->imageRef.Get()) + sizeof(Image) - 1);
 }
 
 namespace {
@@ -43,7 +41,12 @@ namespace {
 
 // ---- State --------------------------------------------------------------------------------------
 
-bool Pair::IsActive() const { return imageRef->GetGameObject().ActiveInHierarchy(); }
+bool Pair::IsActive() const {
+    // Its picture's object, as its reference's cell knows it; a missing picture is an error, as
+    // reading through the reference would be.
+    static_cast<void>(*imageRef);
+    return imageRef.TargetActiveInHierarchy();
+}
 
 void Pair::SetIsActive(bool active) {
     imageRef->GetGameObject().SetActive(active);
@@ -58,10 +61,7 @@ void Pair::SetPair(MovingObject* a, MovingObject* b) {
     ++changes_;
 }
 
-bool Pair::ShownNow() const {
-    const Image* picture = imageRef.Get();
-    return picture && picture->GetGameObject().ActiveInHierarchy();
-}
+bool Pair::ShownNow() const { return imageRef.TargetActiveInHierarchy(); }
 
 // ---- Who is in an active pair --------------------------------------------------------------------
 
@@ -184,7 +184,8 @@ Pair::Quiet Pair::StepQuietly(float dt, std::vector<std::uint8_t>& inActive) {
     if (!wa.hasBody || !wb.hasBody) return Quiet::Aside;
     Image* picture = imageRef.Get();
     if (!picture) return Quiet::Aside;
-    const bool shown = picture->ObjectActive();
+    // Read from the reference itself: the picture is touched only when its timer runs.
+    const bool shown = imageRef.TargetActiveInHierarchy();
     UpdatePosition(wa.position, wb.position);
     RecalculateDistance(wa.position, wb.position);
     if ((curDist <= maxActiveDistance) != shown) return Quiet::Aside;  // to be shown or hidden

@@ -1,5 +1,5 @@
-// A component's answer to "is my object active in the hierarchy" (ObjectActive) agrees with the
-// object in every state a scene can put them in, and a scene's objects are laid out one after
+// A component's answer to "is my object active in the hierarchy" (ObjectActive), and a reference's
+// (TargetActiveInHierarchy), agree with the object in every state a scene can put them in, and a scene's objects are laid out one after
 // another from the slab pool.
 #include <gtest/gtest.h>
 
@@ -28,12 +28,26 @@ TEST_F(ObjectActiveTest, AgreesWithTheObjectThroughEveryChange) {
     Plain& notCreated = later.AddComponent<Plain>();  // created when its object first goes active
 
     bool destroyed = false;
-    std::vector<const Component*> watched{&onChild, &disabled, &child.GetTransform(), &notCreated,
-                                          &later.GetTransform()};
+    std::vector<Component*> watched{&onChild, &disabled, &child.GetTransform(), &notCreated,
+                                    &later.GetTransform()};
+    // References held from the start follow every change; a reference made now starts right. The
+    // objects' own references too.
+    std::vector<Ref<Component>> held(watched.begin(), watched.end());
+    std::vector<GameObject*> objects{&parent, &child, &later};
+    std::vector<Ref<GameObject>> heldObjects(objects.begin(), objects.end());
     auto agree = [&](const char* when) {
         SCOPED_TRACE(when);
-        for (const Component* c : watched)
-            EXPECT_EQ(c->ObjectActive(), c->GetGameObject().ActiveInHierarchy());
+        for (Component* c : watched) {
+            const bool active = c->GetGameObject().ActiveInHierarchy();
+            EXPECT_EQ(c->ObjectActive(), active);
+            EXPECT_EQ(Ref<Component>(c).TargetActiveInHierarchy(), active);
+        }
+        for (const Ref<Component>& r : held) {
+            if (r) {
+                EXPECT_EQ(r.TargetActiveInHierarchy(), r->GetGameObject().ActiveInHierarchy());
+            }
+        }
+        for (const Ref<GameObject>& r : heldObjects) EXPECT_EQ(r.TargetActiveInHierarchy(), r->ActiveInHierarchy());
     };
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"as made", [] {}},
@@ -62,6 +76,7 @@ TEST_F(ObjectActiveTest, AgreesWithTheObjectThroughEveryChange) {
         if (destroyed) std::erase(watched, &onChild);  // gone at the end of that frame
         agree(when);
     }
+    EXPECT_FALSE(held[0].TargetActiveInHierarchy());  // a destroyed target is not active anywhere
 }
 
 TEST_F(ObjectActiveTest, ObjectsMadeOneAfterAnotherLieOneAfterAnother) {
