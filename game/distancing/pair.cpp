@@ -65,10 +65,15 @@ bool Pair::ShownNow() const { return imageRef.TargetActiveInHierarchy(); }
 
 // ---- Who is in an active pair --------------------------------------------------------------------
 
-std::ptrdiff_t Pair::WalkerIndex(const MovingObject* m, std::uint16_t& cached) {
+inline std::ptrdiff_t Pair::WalkerIndex(const MovingObject* m, std::uint16_t& cached) {
     const auto& walkers = MovingObject::instanceList;
     if (!m) return -1;
     if (cached < walkers.size() && walkers[cached] == m) return cached;
+    return FindWalker(m, cached);
+}
+
+std::ptrdiff_t Pair::FindWalker(const MovingObject* m, std::uint16_t& cached) {
+    const auto& walkers = MovingObject::instanceList;
     const auto at = std::find(walkers.begin(), walkers.end(), m);
     if (at == walkers.end()) return -1;
     const std::ptrdiff_t i = at - walkers.begin();

@@ -97,6 +97,8 @@ class Pair : public Component {
     void MarkIfShown(std::vector<std::uint8_t>& inActive);
     /// The place of `m` in MovingObject::instanceList, remembered in `cached`; -1 when absent.
     static std::ptrdiff_t WalkerIndex(const MovingObject* m, std::uint16_t& cached);
+    /// WalkerIndex when `cached` is out of date: a search, kept out of the pass's own loop.
+    [[gnu::noinline]] static std::ptrdiff_t FindWalker(const MovingObject* m, std::uint16_t& cached);
     /// Keeps the class-wide fields below with the current engine; before their first write.
     static void KeepWithEngine();
     /// Answers AnyActiveFor from every pair as it stands now.
