@@ -46,8 +46,8 @@ struct Slab {
 
 struct SizeClass {
     FreeSlot* free = nullptr;  // freed slots, the last freed first
-    char* next = nullptr;      // the unused rest of the newest slab
-    char* end = nullptr;
+    char* next[2] = {};        // per stream, the unused rest of its newest slab
+    char* end[2] = {};
     std::vector<Slab> slabs;
     std::size_t live = 0;
 };
@@ -104,7 +104,7 @@ Lane NewLane() {
     return static_cast<Lane>(pool.lanes++);
 }
 
-void* Allocate(std::size_t size, Lane lane) {
+void* Allocate(std::size_t size, Lane lane, Stream stream) {
     if (size == 0) size = 1;
     if (size > kLargest) return ::operator new(size);
     Pool& pool = ThePool();
@@ -121,15 +121,18 @@ void* Allocate(std::size_t size, Lane lane) {
         p = c.free;
         c.free = c.free->next;
     } else {
-        if (c.next == nullptr || c.end - c.next < static_cast<std::ptrdiff_t>(slot)) {
+        const int k2 = stream == Stream::Second ? 1 : 0;
+        char*& next = c.next[k2];
+        char*& end = c.end[k2];
+        if (next == nullptr || end - next < static_cast<std::ptrdiff_t>(slot)) {
             c.slabs.reserve(c.slabs.size() + 1);
             const Slab slab = NewSlab(c.slabs.size());
             c.slabs.push_back(slab);
-            c.next = static_cast<char*>(slab.memory);
-            c.end = c.next + slab.bytes / slot * slot;
+            next = static_cast<char*>(slab.memory);
+            end = next + slab.bytes / slot * slot;
         }
-        p = c.next;
-        c.next += slot;
+        p = next;
+        next += slot;
     }
     ++c.live;
     return p;
@@ -155,7 +158,7 @@ void Free(void* p, std::size_t size, Lane lane) noexcept {
         for (const Slab& slab : c.slabs) FreeSlab(slab);
         c.slabs.clear();
         c.free = nullptr;
-        c.next = c.end = nullptr;
+        c.next[0] = c.next[1] = c.end[0] = c.end[1] = nullptr;
         return;
     }
     auto* slot = static_cast<FreeSlot*>(p);

@@ -22,8 +22,13 @@ inline constexpr Lane kSharedLane = 0;
 /// Throws std::length_error when none is left.
 [[nodiscard]] Lane NewLane();
 
+/// Within a lane, objects of one size are carved from one of two streams of slabs: a class whose
+/// objects come in two kinds, of which a pass reads one (a root transform and its child's), keeps
+/// each kind side by side. Only placement differs: both streams share the lane's freed slots.
+enum class Stream : unsigned char { First, Second };
+
 /// Memory for one object of `size` bytes, aligned to 16. Throws std::bad_alloc when none is left.
-[[nodiscard]] void* Allocate(std::size_t size, Lane lane = kSharedLane);
+[[nodiscard]] void* Allocate(std::size_t size, Lane lane = kSharedLane, Stream stream = Stream::First);
 /// Gives back what Allocate(size, lane) returned, with the same size and lane. When no object of
 /// that size is left in the lane, its slabs go back to the heap.
 void Free(void* p, std::size_t size, Lane lane = kSharedLane) noexcept;

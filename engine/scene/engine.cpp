@@ -181,7 +181,7 @@ void Engine::ApplyLoad(int index) {
 
 // ---- Objects and components -----------------------------------------------------------------------
 
-GameObject& Engine::NewObject(std::string name) {
+GameObject& Engine::NewObject(std::string name, bool forChild) {
     auto go = std::unique_ptr<GameObject>(new GameObject());
     go->SetName(std::move(name));
     go->scene_ = active_.get();
@@ -189,7 +189,7 @@ GameObject& Engine::NewObject(std::string name) {
     GameObject& ref = *go;
     active_->objects_.push_back(std::move(go));
     active_->roots_.push_back(&ref);
-    auto t = std::make_unique<Transform>();
+    auto t = std::unique_ptr<Transform>(forChild ? new (SlabPool::Stream::Second) Transform() : new Transform());
     ref.transform_ = t.get();
     t->gameObject_ = &ref;
     t->transform_ = t.get();

@@ -136,7 +136,8 @@ class Engine {
     void Refresh(Component& c);
     void MarkDestroy(GameObject& obj);
     void MarkDestroy(Component& c);
-    GameObject& NewObject(std::string name);
+    /// A new root object of the active scene; `forChild`: it is about to be given a parent.
+    GameObject& NewObject(std::string name, bool forChild = false);
     void MoveToPersistent(GameObject& root);
     void ScheduleInvoke(Component& c, std::string name, float delay);
     void CancelInvokes(const Component& c);

@@ -6,7 +6,7 @@
 #include "engine/scene/engine.hpp"
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
-    GameObject& go = Engine::Current().NewObject(std::move(name));
+    GameObject& go = Engine::Current().NewObject(std::move(name), parent != nullptr);
     if (parent) go.GetTransform().SetParent(parent, false);
     return go;
 }

@@ -12,6 +12,14 @@ class Transform final : public Component {
     // Slabs of their own: passes over many objects read transforms one after another.
     static void* operator new(std::size_t size) { return SlabPool::Allocate(size, SlabLane<Transform>()); }
     static void operator delete(void* p, std::size_t size) noexcept { SlabPool::Free(p, size, SlabLane<Transform>()); }
+    // A transform made for a child object: apart from the roots, which a pass over many objects'
+    // positions reads one after another.
+    static void* operator new(std::size_t size, SlabPool::Stream stream) {
+        return SlabPool::Allocate(size, SlabLane<Transform>(), stream);
+    }
+    static void operator delete(void* p, SlabPool::Stream) noexcept {
+        SlabPool::Free(p, sizeof(Transform), SlabLane<Transform>());
+    }
     [[nodiscard]] std::string_view TypeName() const override { return "Transform"; }
 
     // Local space (relative to the parent).

@@ -30,9 +30,9 @@ void Pair::Prefetch(const Pair* p) {
     if (!p) return;
     // The transform's position lies after its component fields; a shown picture's fill near its end.
     const auto* transform = reinterpret_cast<const char*>(&p->GetTransform());
-    __builtin_prefetch(transform + sizeof(Component));
+    __builtin_prefetch(transform + sizeof(Component), 1);
     if (p->imageRef.TargetActiveInHierarchy())
-        __builtin_prefetch(reinterpret_cast<const char*>(p->imageRef.Get()) + sizeof(Image) - 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(p->imageRef.Get()) + sizeof(Image) - 1, 1);
 }
 
 namespace {
