@@ -73,10 +73,38 @@ TEST(SlabPoolTest, AllocatorServesSharedCells) {
         auto cell = std::allocate_shared<Cell>(SlabPool::Allocator<Cell>{}, Cell{7});
         watch = cell;
         EXPECT_EQ(cell->value, 7);
-        std::vector<int, SlabPool::Allocator<int>> many(100, 3);  // more than one: from the heap
-        EXPECT_EQ(many[99], 3);
+        SlabPool::SmallList<int> few(3, 5);                      // a short list: from the pool
+        std::vector<int, SlabPool::Allocator<int>> many(1000, 3);  // past the largest size: the heap
+        few.push_back(6);
+        EXPECT_EQ(few, (SlabPool::SmallList<int>{5, 5, 5, 6}));
+        EXPECT_EQ(many[999], 3);
     }
     EXPECT_TRUE(watch.expired());
+}
+
+// Lanes and streams change only where objects lie: each lane, and each stream of a lane, is a row
+// of its own, and a freed slot of either stream is taken again.
+TEST(SlabPoolTest, LanesAndStreamsKeepTheirObjectsInRowsOfTheirOwn) {
+    if (!SlabPool::Pooled()) GTEST_SKIP() << "every object has its own heap block here";
+    const SlabPool::Lane lane = SlabPool::NewLane();
+    std::vector<void*> shared, first, second;
+    for (int i = 0; i < 40; ++i) {
+        shared.push_back(SlabPool::Allocate(kOdd));
+        first.push_back(SlabPool::Allocate(kOdd, lane));
+        second.push_back(SlabPool::Allocate(kOdd, lane, SlabPool::Stream::Second));
+    }
+    EXPECT_EQ(SlabPool::LiveCount(kOdd, lane), 80u);
+    for (const auto* row : {&shared, &first, &second}) {
+        int sideBySide = 0;
+        for (std::size_t i = 1; i < row->size(); ++i) sideBySide += At((*row)[i]) - At((*row)[i - 1]) == 1008;
+        EXPECT_GE(sideBySide, 35);
+    }
+    SlabPool::Free(second[3], kOdd, lane);
+    EXPECT_EQ(SlabPool::Allocate(kOdd, lane), second[3]);  // the lane's freed slots serve both streams
+    for (void* p : shared) SlabPool::Free(p, kOdd);
+    for (const auto* row : {&first, &second})
+        for (void* p : *row) SlabPool::Free(p, kOdd, lane);
+    EXPECT_EQ(SlabPool::LiveCount(kOdd, lane), 0u);
 }
 
 }  // namespace
