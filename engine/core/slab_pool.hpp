@@ -37,6 +37,7 @@ void Free(void* p, std::size_t size, Lane lane = kSharedLane) noexcept;
 /// False under AddressSanitizer, where every object gets a heap block of its own so that a use
 /// after free is still caught.
 [[nodiscard]] bool Pooled();
+
 /// A standard allocator over the pool, for std::allocate_shared and small lists: a block of at
 /// most kLargest bytes comes from the pool (16 bytes for one pointer, where the heap takes 32).
 template <typename T>

@@ -45,7 +45,13 @@ const std::vector<const Transform*>& MovingObject::Transforms() {
         mirrored_.assign(instanceList.begin(), instanceList.end());
         positionsFrame_ = -1;
         transforms_.clear();
-        for (const MovingObject* m : instanceList) transforms_.push_back(&m->GetTransform());
+        for (std::size_t i = 0; i < instanceList.size(); ++i) {
+            transforms_.push_back(&instanceList[i]->GetTransform());
+            instanceList[i]->place_ = i;
+        }
+        std::vector<const MovingObject*> sorted = mirrored_;
+        std::sort(sorted.begin(), sorted.end());
+        mirroredTwice_ = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
     }
     return transforms_;
 }
@@ -84,10 +90,14 @@ Vector3 MovingObject::TargetThisFrame() const {
         prefix_.assign(positions_.size() + 1, Vector3{});
         prefixUpTo_ = 0;
     }
-    const auto at = std::find(mirrored_.begin(), mirrored_.end(), this);
-    if (at == mirrored_.end() || std::find(at + 1, mirrored_.end(), this) != mirrored_.end())
-        return MeanOfOthers(mirrored_, positions_, this, GetTransform().Position());
-    const auto i = static_cast<std::size_t>(at - mirrored_.begin());
+    // Listed once, at the place noted when the list was taken, or looked for.
+    std::size_t i = place_;
+    if (mirroredTwice_ || i >= mirrored_.size() || mirrored_[i] != this) {
+        const auto at = std::find(mirrored_.begin(), mirrored_.end(), this);
+        if (at == mirrored_.end() || std::find(at + 1, mirrored_.end(), this) != mirrored_.end())
+            return MeanOfOthers(mirrored_, positions_, this, GetTransform().Position());
+        i = static_cast<std::size_t>(at - mirrored_.begin());
+    }
     const std::size_t n = positions_.size();
     if (n == 1) return GetTransform().Position();
     // The others' sum taken as Mean takes it (each position added to the running total, from zero,

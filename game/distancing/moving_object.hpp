@@ -108,7 +108,9 @@ class MovingObject : public Component {
     void NoteOwnMove() const;
 
     bool isMaskActive_ = false;
+    std::size_t place_ = 0;  // in mirrored_, as noted when it was taken
     static inline std::vector<const MovingObject*> mirrored_;
+    static inline bool mirroredTwice_ = false;  // some walker is listed more than once
     static inline std::vector<const Transform*> transforms_;
     static inline std::vector<Vector3> positions_;
     static inline long long positionsFrame_ = -1;  // -1: to be taken again
