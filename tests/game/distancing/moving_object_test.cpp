@@ -102,6 +102,23 @@ TEST_F(MovingObjectTest, WalkersTickingLaterSeeAWalkerCarriedEarlierInTheFrame) 
     EXPECT_EQ(w2.curTargetPoint, w2.FindNewTarget());
 }
 
+// The walkers remember their places in the list; a list rearranged or with someone in it twice
+// (set by hand) still gives every walker the mean of the list as it is now.
+TEST_F(MovingObjectTest, TheTargetFollowsTheListAsItIsNow) {
+    MovingObject& a = AddStill({-6, 0});
+    MovingObject& b = AddStill({6, 0});
+    MovingObject& c = AddStill({0, 6});
+    Step();
+    const std::vector<std::pair<const char*, std::vector<MovingObject*>>> lists = {
+        {"reversed", {&c, &b, &a}}, {"one listed twice", {&a, &b, &a, &c}}, {"as made", {&a, &b, &c}}};
+    for (const auto& [what, list] : lists) {
+        MovingObject::instanceList = list;
+        Step();
+        for (MovingObject* w : {&a, &b, &c}) EXPECT_EQ(w->curTargetPoint, w->FindNewTarget()) << what;
+    }
+    EXPECT_EQ(b.curTargetPoint, (Vector3{-3, 3, 0}));
+}
+
 TEST_F(MovingObjectTest, APressCarriesTheWalkerAndPausesItFromThePress) {
     MovingObject& w = AddWalker({0, 0});
     AddStill({7, 0});
