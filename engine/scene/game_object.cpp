@@ -1,6 +1,7 @@
 #include "engine/scene/game_object.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/scene/engine.hpp"
@@ -19,7 +20,47 @@ GameObject* GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
-GameObject::~GameObject() = default;
+// Every name borne now, by its text.
+struct GameObject::NameTable {
+    std::unordered_map<std::string_view, SharedName*> byText;
+};
+
+GameObject::NameTable& GameObject::Names() {
+    static auto* table = new NameTable;  // never freed: objects held in statics may go during exit
+    return *table;
+}
+
+const GameObject::SharedName& GameObject::NoName() {
+    static const SharedName none;
+    return none;
+}
+
+const GameObject::SharedName* GameObject::Bear(std::string name) {
+    auto& byText = Names().byText;
+    auto at = byText.find(name);
+    if (at == byText.end()) {
+        auto* made = new SharedName{std::move(name)};
+        at = byText.emplace(made->text, made).first;
+    }
+    ++at->second->bearers;
+    return at->second;
+}
+
+void GameObject::LetGo(const SharedName* name) {
+    if (name == &NoName()) return;
+    auto* shared = const_cast<SharedName*>(name);
+    if (--shared->bearers > 0) return;
+    Names().byText.erase(shared->text);
+    delete shared;
+}
+
+void GameObject::SetName(std::string n) {
+    const SharedName* old = name_;
+    name_ = n.empty() ? &NoName() : Bear(std::move(n));
+    LetGo(old);
+}
+
+GameObject::~GameObject() { SetName({}); }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;

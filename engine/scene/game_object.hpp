@@ -21,8 +21,8 @@ class GameObject final : public Object {
 
     ~GameObject() override;
 
-    [[nodiscard]] const std::string& Name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
+    [[nodiscard]] const std::string& Name() const { return name_->text; }
+    void SetName(std::string n);
 
     [[nodiscard]] Transform& GetTransform() const { return *transform_; }
     [[nodiscard]] Scene* GetScene() const { return scene_; }
@@ -126,7 +126,18 @@ class GameObject final : public Object {
     std::size_t sceneIndex_ = 0;  // place in the scene's object list, for removal in constant time
     SlabPool::SmallList<std::unique_ptr<Component>> components_;
     int contactListeners_ = 0;
-    std::string name_;
+    // A name is shared, and counted, by every object that bears it: a crowd of a million objects
+    // bears a handful of names. Set on the main thread.
+    struct SharedName {
+        std::string text;
+        std::size_t bearers = 0;
+    };
+    struct NameTable;
+    static NameTable& Names();
+    static const SharedName& NoName();
+    static const SharedName* Bear(std::string name);
+    static void LetGo(const SharedName* name);
+    const SharedName* name_ = &NoName();
     // A scene names a handful of tags and a crowd holds a million objects: each keeps its tag's one
     // shared spelling.
     const std::string* tag_ = &UntaggedName();
