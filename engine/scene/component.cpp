@@ -30,15 +30,6 @@ void Component::SetEnabled(bool e) {
     if (gameObject_) Engine::Current().Refresh(*this);
 }
 
-bool Component::ObjectActive() const {
-    if (live_) return true;
-    // Created, enabled and not going, yet not live: its object was inactive at the last refresh,
-    // and has not changed since, or it would have been refreshed again. (A transform is never
-    // live.)
-    if (created_ && enabled_ && !destroyPending_ && transform_ != this) return false;
-    return gameObject_->ActiveInHierarchy();
-}
-
 bool Component::HierarchyActive() const { return gameObject_ && gameObject_->ActiveInHierarchy(); }
 
 bool Component::IsActiveAndEnabled() const {

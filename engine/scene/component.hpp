@@ -60,10 +60,6 @@ class Component : public Object {
     [[nodiscard]] bool IsActiveAndEnabled() const;
     /// Live and past its first-frame hook: the engine runs its frame ticks.
     [[nodiscard]] bool Ticking() const { return live_ && started_; }
-    /// Its object is active in the hierarchy, answered from the component's own state where it
-    /// can be: the engine refreshes a created component whenever its object's state changes, so a
-    /// pass over many components seldom has to read their objects.
-    [[nodiscard]] bool ObjectActive() const;
     [[nodiscard]] GameObject& GetGameObject() const { return *gameObject_; }
     [[nodiscard]] Transform& GetTransform() const { return *transform_; }
     template <typename T>

@@ -35,10 +35,6 @@ void Pair::Prefetch(const Pair* p) {
         __builtin_prefetch(reinterpret_cast<const char*>(p->imageRef.Get()) + sizeof(Image) - 1, 1);
 }
 
-namespace {
-
-}  // namespace
-
 // ---- State --------------------------------------------------------------------------------------
 
 bool Pair::IsActive() const {
@@ -61,8 +57,6 @@ void Pair::SetPair(MovingObject* a, MovingObject* b) {
     ++changes_;
 }
 
-bool Pair::ShownNow() const { return imageRef.TargetActiveInHierarchy(); }
-
 // ---- Who is in an active pair --------------------------------------------------------------------
 
 inline std::ptrdiff_t Pair::WalkerIndex(const MovingObject* m, std::uint16_t& cached) {
@@ -82,7 +76,7 @@ std::ptrdiff_t Pair::FindWalker(const MovingObject* m, std::uint16_t& cached) {
 }
 
 void Pair::MarkIfShown(std::vector<std::uint8_t>& inActive) {
-    if (!ShownNow()) return;
+    if (!imageRef.TargetActiveInHierarchy()) return;
     if (auto i = WalkerIndex(A.Get(), walkerA_); i >= 0) inActive[static_cast<std::size_t>(i)] = 1;
     if (auto i = WalkerIndex(B.Get(), walkerB_); i >= 0) inActive[static_cast<std::size_t>(i)] = 1;
 }

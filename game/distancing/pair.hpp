@@ -91,8 +91,6 @@ class Pair : public Component {
     void UpdateTimer(float dt);
     /// Runs the shown timer on by dt and fills the picture; true when it has run out.
     bool AdvanceTimer(Image& picture, float dt);
-    /// The shown state without raising: false when there is no picture.
-    [[nodiscard]] bool ShownNow() const;
     /// Marks A and B in `inActive` (by their place in MovingObject::instanceList) when shown.
     void MarkIfShown(std::vector<std::uint8_t>& inActive);
     /// The place of `m` in MovingObject::instanceList, remembered in `cached`; -1 when absent.

@@ -1,6 +1,6 @@
-// A component's answer to "is my object active in the hierarchy" (ObjectActive), and a reference's
-// (TargetActiveInHierarchy), agree with the object in every state a scene can put them in, and a scene's objects are laid out one after
-// another from the slab pool.
+// A reference's answer to "is the target's object active in the hierarchy" (TargetActiveInHierarchy)
+// agrees with the object in every state a scene can put them in, and a scene's objects are laid out
+// one after another from the slab pool.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,7 +39,6 @@ TEST_F(ObjectActiveTest, AgreesWithTheObjectThroughEveryChange) {
         SCOPED_TRACE(when);
         for (Component* c : watched) {
             const bool active = c->GetGameObject().ActiveInHierarchy();
-            EXPECT_EQ(c->ObjectActive(), active);
             EXPECT_EQ(Ref<Component>(c).TargetActiveInHierarchy(), active);
         }
         for (const Ref<Component>& r : held) {
