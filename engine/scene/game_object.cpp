@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/scene/engine.hpp"
 
@@ -20,7 +19,7 @@ GameObject* GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
-// Every name borne now, by its text.
+// Every name and tag borne now, by its text.
 struct GameObject::NameTable {
     std::unordered_map<std::string_view, SharedName*> byText;
 };
@@ -35,11 +34,17 @@ const GameObject::SharedName& GameObject::NoName() {
     return none;
 }
 
-const GameObject::SharedName* GameObject::Bear(std::string name) {
+const GameObject::SharedName& GameObject::Untagged() {
+    static const SharedName untagged{"Untagged"};
+    return untagged;
+}
+
+const GameObject::SharedName* GameObject::Share(std::string text, const SharedName& plain) {
+    if (text == plain.text) return &plain;
     auto& byText = Names().byText;
-    auto at = byText.find(name);
+    auto at = byText.find(text);
     if (at == byText.end()) {
-        auto* made = new SharedName{std::move(name)};
+        auto* made = new SharedName{std::move(text)};
         at = byText.emplace(made->text, made).first;
     }
     ++at->second->bearers;
@@ -47,7 +52,7 @@ const GameObject::SharedName* GameObject::Bear(std::string name) {
 }
 
 void GameObject::LetGo(const SharedName* name) {
-    if (name == &NoName()) return;
+    if (name->bearers == 0) return;  // a plain one
     auto* shared = const_cast<SharedName*>(name);
     if (--shared->bearers > 0) return;
     Names().byText.erase(shared->text);
@@ -56,11 +61,20 @@ void GameObject::LetGo(const SharedName* name) {
 
 void GameObject::SetName(std::string n) {
     const SharedName* old = name_;
-    name_ = n.empty() ? &NoName() : Bear(std::move(n));
+    name_ = Share(std::move(n), NoName());
     LetGo(old);
 }
 
-GameObject::~GameObject() { SetName({}); }
+void GameObject::SetTag(std::string tag) {
+    const SharedName* old = tag_;
+    tag_ = Share(std::move(tag), Untagged());
+    LetGo(old);
+}
+
+GameObject::~GameObject() {
+    LetGo(name_);
+    LetGo(tag_);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
@@ -70,17 +84,6 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     components_.push_back(std::move(c));
     Engine::Current().Register(ref);
-}
-
-const std::string& GameObject::UntaggedName() {
-    static const std::string untagged = "Untagged";
-    return untagged;
-}
-
-void GameObject::SetTag(std::string tag) {
-    // Set on the main thread; a set's elements keep their addresses, and tags are never forgotten.
-    static std::unordered_set<std::string> spellings;
-    tag_ = tag == UntaggedName() ? &UntaggedName() : &*spellings.insert(std::move(tag)).first;
 }
 
 void GameObject::SetActive(bool active) {

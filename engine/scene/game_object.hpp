@@ -33,9 +33,9 @@ class GameObject final : public Object {
     [[nodiscard]] bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
-    [[nodiscard]] const std::string& Tag() const { return *tag_; }
+    [[nodiscard]] const std::string& Tag() const { return tag_->text; }
     void SetTag(std::string tag);
-    [[nodiscard]] bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
+    [[nodiscard]] bool CompareTag(std::string_view tag) const { return tag_->text == tag; }
     [[nodiscard]] int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 
@@ -126,8 +126,9 @@ class GameObject final : public Object {
     std::size_t sceneIndex_ = 0;  // place in the scene's object list, for removal in constant time
     SlabPool::SmallList<std::unique_ptr<Component>> components_;
     int contactListeners_ = 0;
-    // A name is shared, and counted, by every object that bears it: a crowd of a million objects
-    // bears a handful of names. Set on the main thread.
+    // A name or tag is shared, and counted, by every object that bears it: a crowd of a million
+    // objects bears a handful. The plain ones (no name, "Untagged") are kept apart and counted by
+    // no one. Set on the main thread.
     struct SharedName {
         std::string text;
         std::size_t bearers = 0;
@@ -135,13 +136,12 @@ class GameObject final : public Object {
     struct NameTable;
     static NameTable& Names();
     static const SharedName& NoName();
-    static const SharedName* Bear(std::string name);
+    static const SharedName& Untagged();
+    /// `text`'s shared spelling, or `plain` itself when `text` is its text.
+    static const SharedName* Share(std::string text, const SharedName& plain);
     static void LetGo(const SharedName* name);
     const SharedName* name_ = &NoName();
-    // A scene names a handful of tags and a crowd holds a million objects: each keeps its tag's one
-    // shared spelling.
-    const std::string* tag_ = &UntaggedName();
-    static const std::string& UntaggedName();
+    const SharedName* tag_ = &Untagged();
 };
 
 template <typename T>

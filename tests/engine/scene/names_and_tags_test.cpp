@@ -25,7 +25,12 @@ TEST_F(NamesAndTagsTest, SharedSpellingsStayEachObjectsOwn) {
     crowd[1]->SetTag("Untagged");
     EXPECT_TRUE(crowd[1]->CompareTag("Untagged"));
 
-    // The last bearer of a name gives it up, and the name can be borne again.
+    // The last bearer of a name or tag gives it up, and it can be borne again; a name and a tag of
+    // the same spelling share it.
+    other.SetTag("Walker");
+    other.SetTag("Untagged");
+    other.SetTag("Walker");
+    EXPECT_TRUE(other.CompareTag("Walker"));
     other.SetName("");
     EXPECT_EQ(other.Name(), "");
     other.SetName("Runner");
@@ -35,6 +40,7 @@ TEST_F(NamesAndTagsTest, SharedSpellingsStayEachObjectsOwn) {
     GameObject& again = GameObject::Create("Walker");
     EXPECT_EQ(again.Name(), "Walker");
     EXPECT_EQ(GameObject::Find("Walker"), &again);
+    EXPECT_EQ(other.Tag(), "Walker");
     std::string longName(300, 'x');  // past any short-string room
     again.SetName(longName);
     EXPECT_EQ(again.Name(), longName);
