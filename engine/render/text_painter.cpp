@@ -177,17 +177,21 @@ TextPainter::Layout TextPainter::Measure(std::string_view text, int pixelSize, b
     return out;
 }
 
+TextPainter::Entry* TextPainter::RenderIn(SDL_Renderer* sdl, std::string_view text, Rect& r,
+                                          const TextStyle& style) {
+    if (!ready_ || text.empty() || style.color.a <= 0 || style.pixelSize <= 0) return nullptr;
+    if (r.width < 0) r.x += r.width, r.width = -r.width;
+    if (r.height < 0) r.y += r.height, r.height = -r.height;
+    return Render(sdl, text, style, static_cast<int>(std::floor(r.width)));
+}
+
 void TextPainter::Prepare(SDL_Renderer* sdl, std::string_view text, Rect r, const TextStyle& style) {
-    if (!ready_ || text.empty() || style.color.a <= 0 || style.pixelSize <= 0) return;
-    Render(sdl, text, style, static_cast<int>(std::floor(std::abs(r.width))));
+    RenderIn(sdl, text, r, style);
 }
 
 void TextPainter::Draw(SDL_Renderer* sdl, std::string_view text, Rect r, const TextStyle& style) {
     const Color c = style.color;
-    if (!ready_ || text.empty() || c.a <= 0 || style.pixelSize <= 0) return;
-    if (r.width < 0) r.x += r.width, r.width = -r.width;
-    if (r.height < 0) r.y += r.height, r.height = -r.height;
-    Entry* e = Render(sdl, text, style, static_cast<int>(std::floor(r.width)));
+    Entry* e = RenderIn(sdl, text, r, style);
     if (!e) return;
 
     const float w = static_cast<float>(e->width), th = static_cast<float>(e->height);

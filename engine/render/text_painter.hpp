@@ -54,6 +54,9 @@ class TextPainter {
     };
     _TTF_Font* Font(int pixelSize, bool bold);
     Entry* Render(SDL_Renderer* sdl, std::string_view text, const TextStyle& style, int wrapWidth);
+    /// What Draw and Prepare share: nothing for a text that draws nothing, else `text` rendered at
+    /// the width of `box`, which is turned the right way round (positive width and height).
+    Entry* RenderIn(SDL_Renderer* sdl, std::string_view text, Rect& box, const TextStyle& style);
 
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     std::map<std::string, Entry, std::less<>> cache_;
