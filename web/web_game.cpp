@@ -66,7 +66,8 @@ WebGame::WebGame(const WebOptions& opt) {
 
 void WebGame::PrepareStart() {
     const int first = ResolveScene(*engine_, firstScene_);
-    if (first < 0 || first == ResolveScene(*engine_, std::string(SceneNames::kSplash))) Scenes::PrepareSplash();
+    if (first < 0 || first == ResolveScene(*engine_, std::string(SceneNames::kSplash)))
+        Scenes::PrepareSplash();
 }
 
 void WebGame::Start() {

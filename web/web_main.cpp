@@ -214,7 +214,8 @@ int main(int argc, char** argv) {
                 try {
                     g_game->PrepareStart();
                 } catch (const std::exception& e) {
-                    Log::Warning(std::string("Preparing the first scene: ") + e.what());  // Start() loads it all
+                    // Start() loads the scene whole all the same.
+                    Log::Warning(std::string("Preparing the first scene: ") + e.what());
                 }
             },
             nullptr, 0);

@@ -40,7 +40,9 @@ constexpr LogoPart kLogoParts[] = {
 
 }  // namespace
 
-std::shared_ptr<Sprite> PrepareSplash() { return ArtLibrary::Get(kEmblemPicture, UiKit::PictureRasterHeight(kEmblemSide)); }
+std::shared_ptr<Sprite> PrepareSplash() {
+    return ArtLibrary::Get(kEmblemPicture, UiKit::PictureRasterHeight(kEmblemSide));
+}
 
 // The studio emblem shows for 2 s, then the game's logo for 2 s, then the main menu opens.
 void BuildSplash() {

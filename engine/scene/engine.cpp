@@ -189,7 +189,8 @@ GameObject& Engine::NewObject(std::string name, bool forChild) {
     GameObject& ref = *go;
     active_->objects_.push_back(std::move(go));
     active_->roots_.push_back(&ref);
-    auto t = std::unique_ptr<Transform>(forChild ? new (SlabPool::Stream::Second) Transform() : new Transform());
+    auto t =
+        std::unique_ptr<Transform>(forChild ? new (SlabPool::Stream::Second) Transform() : new Transform());
     ref.transform_ = t.get();
     t->gameObject_ = &ref;
     t->transform_ = t.get();

@@ -91,7 +91,9 @@ class GameObject final : public Object {
             if (T* c = t->GetGameObject().GetComponent<T>()) return c;
         return nullptr;
     }
-    [[nodiscard]] const SlabPool::SmallList<std::unique_ptr<Component>>& Components() const { return components_; }
+    [[nodiscard]] const SlabPool::SmallList<std::unique_ptr<Component>>& Components() const {
+        return components_;
+    }
     /// Components (enabled or not) whose class overrides a contact or trigger hook.
     [[nodiscard]] int ContactListeners() const { return contactListeners_; }
 

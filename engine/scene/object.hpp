@@ -85,9 +85,9 @@ class Object {
     bool destroyPending_ = false;
 };
 
-/// The slab lane of class T, taken on first use. A class opts in with
-///   static void* operator new(std::size_t size) { return SlabPool::Allocate(size, SlabLane<T>()); }
-///   static void operator delete(void* p, std::size_t size) noexcept { SlabPool::Free(p, size, SlabLane<T>()); }
+/// The slab lane of class T, taken on first use. A class opts in with its own operator new and
+/// delete that call SlabPool::Allocate(size, SlabLane<T>()) and SlabPool::Free(p, size,
+/// SlabLane<T>()), as Pair does.
 template <typename T>
 SlabPool::Lane SlabLane() {
     static const SlabPool::Lane lane = SlabPool::NewLane();
@@ -99,7 +99,7 @@ template <typename T>
 class Ref {
   public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: an empty reference reads naturally as nullptr
+    Ref(std::nullptr_t) {}                        // NOLINT: an empty reference reads naturally as nullptr
     Ref(T* p) : cell_(p ? p->Cell() : nullptr) {  // NOLINT
         if (cell_) cell_->Hold();
     }
@@ -130,7 +130,9 @@ class Ref {
     explicit operator bool() const { return cell_ && cell_->target; }
     /// The target exists and its scene object is active in the hierarchy; read from the shared cell,
     /// without touching the target.
-    [[nodiscard]] bool TargetActiveInHierarchy() const { return cell_ && cell_->target && cell_->objectActive; }
+    [[nodiscard]] bool TargetActiveInHierarchy() const {
+        return cell_ && cell_->target && cell_->objectActive;
+    }
     /// Reads through the reference; a missing target is a clear error, not a crash.
     T* operator->() const { return &Checked(); }
     T& operator*() const { return Checked(); }

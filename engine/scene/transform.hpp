@@ -11,7 +11,9 @@ class Transform final : public Component {
   public:
     // Slabs of their own: passes over many objects read transforms one after another.
     static void* operator new(std::size_t size) { return SlabPool::Allocate(size, SlabLane<Transform>()); }
-    static void operator delete(void* p, std::size_t size) noexcept { SlabPool::Free(p, size, SlabLane<Transform>()); }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        SlabPool::Free(p, size, SlabLane<Transform>());
+    }
     // A transform made for a child object: apart from the roots, which a pass over many objects'
     // positions reads one after another.
     static void* operator new(std::size_t size, SlabPool::Stream stream) {

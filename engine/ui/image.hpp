@@ -11,7 +11,9 @@ class Image final : public Graphic {
   public:
     // Slabs of their own: the distancing crowd reads half a million timer pictures a frame.
     static void* operator new(std::size_t size) { return SlabPool::Allocate(size, SlabLane<Image>()); }
-    static void operator delete(void* p, std::size_t size) noexcept { SlabPool::Free(p, size, SlabLane<Image>()); }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        SlabPool::Free(p, size, SlabLane<Image>());
+    }
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 

@@ -28,7 +28,9 @@ class Pair : public Component {
   public:
     // Slabs of their own, so that the pass over every pair reads pairs only.
     static void* operator new(std::size_t size) { return SlabPool::Allocate(size, SlabLane<Pair>()); }
-    static void operator delete(void* p, std::size_t size) noexcept { SlabPool::Free(p, size, SlabLane<Pair>()); }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        SlabPool::Free(p, size, SlabLane<Pair>());
+    }
 
     [[nodiscard]] std::string_view TypeName() const override { return "Pair"; }
 

@@ -201,7 +201,8 @@ TEST_F(HandWashingSceneTest, EveryStepTitleEndsBeforeTheClock) {
         const Canvas* canvas = title->GetRectTransform()->GetCanvas();
         const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
         const int pixels = static_cast<int>(std::lround(static_cast<float>(title->fontSize) * scale));
-        const auto layout = painter.Measure(title->GetText(), pixels, title->bold, static_cast<int>(box.width));
+        const auto layout =
+            painter.Measure(title->GetText(), pixels, title->bold, static_cast<int>(box.width));
         EXPECT_EQ(layout.lines, 1) << title->GetText();
         // Left-aligned in its box; a few pixels of air before the icon.
         EXPECT_LE(box.x + static_cast<float>(layout.width), clock.x - 8) << title->GetText();

@@ -98,7 +98,8 @@ TEST_F(MenuFlowTest, SplashPreparesTheLogosPicturesBeforeItShowsThem) {
     ASSERT_EQ(preparer->Prepared().size(), 2u);
     const char* shown[] = {"Backdrop", "LogoPicture"};
     for (std::size_t i = 0; i < 2; ++i)
-        EXPECT_EQ(GameObject::Find(shown[i])->GetComponent<Image>()->sprite->texture(), preparer->Prepared()[i])
+        EXPECT_EQ(GameObject::Find(shown[i])->GetComponent<Image>()->sprite->texture(),
+                  preparer->Prepared()[i])
             << shown[i];
 }
 

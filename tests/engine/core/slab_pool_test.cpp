@@ -73,7 +73,7 @@ TEST(SlabPoolTest, AllocatorServesSharedCells) {
         auto cell = std::allocate_shared<Cell>(SlabPool::Allocator<Cell>{}, Cell{7});
         watch = cell;
         EXPECT_EQ(cell->value, 7);
-        SlabPool::SmallList<int> few(3, 5);                      // a short list: from the pool
+        SlabPool::SmallList<int> few(3, 5);                        // a short list: from the pool
         std::vector<int, SlabPool::Allocator<int>> many(1000, 3);  // past the largest size: the heap
         few.push_back(6);
         EXPECT_EQ(few, (SlabPool::SmallList<int>{5, 5, 5, 6}));

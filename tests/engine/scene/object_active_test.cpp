@@ -46,7 +46,8 @@ TEST_F(ObjectActiveTest, AgreesWithTheObjectThroughEveryChange) {
                 EXPECT_EQ(r.TargetActiveInHierarchy(), r->GetGameObject().ActiveInHierarchy());
             }
         }
-        for (const Ref<GameObject>& r : heldObjects) EXPECT_EQ(r.TargetActiveInHierarchy(), r->ActiveInHierarchy());
+        for (const Ref<GameObject>& r : heldObjects)
+            EXPECT_EQ(r.TargetActiveInHierarchy(), r->ActiveInHierarchy());
     };
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"as made", [] {}},
