@@ -66,6 +66,10 @@ Pool& ThePool() {
 
 std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 
+SizeClass& ClassFor(Pool& pool, std::size_t size, Lane lane) {
+    return pool.classes[lane % kLanes][ClassOf(size)];
+}
+
 Slab NewSlab(std::size_t count) {
     const std::size_t bytes = std::min(kHugeBytes, kFirstSlabBytes << std::min<std::size_t>(count, 8));
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
@@ -108,22 +112,21 @@ void* Allocate(std::size_t size, Lane lane, Stream stream) {
     if (size == 0) size = 1;
     if (size > kLargest) return ::operator new(size);
     Pool& pool = ThePool();
-    const std::size_t k = ClassOf(size);
     const std::lock_guard lock(pool.mutex);
-    SizeClass& c = pool.classes[lane % kLanes][k];
+    SizeClass& c = ClassFor(pool, size, lane);
     if constexpr (!kPooled) {
         ++c.live;
         return ::operator new(size);
     }
-    const std::size_t slot = (k + 1) * kGrain;
+    const std::size_t slot = (ClassOf(size) + 1) * kGrain;
     void* p;
     if (c.free) {
         p = c.free;
         c.free = c.free->next;
     } else {
-        const int k2 = stream == Stream::Second ? 1 : 0;
-        char*& next = c.next[k2];
-        char*& end = c.end[k2];
+        const auto s = static_cast<std::size_t>(stream);
+        char*& next = c.next[s];
+        char*& end = c.end[s];
         if (next == nullptr || end - next < static_cast<std::ptrdiff_t>(slot)) {
             c.slabs.reserve(c.slabs.size() + 1);
             const Slab slab = NewSlab(c.slabs.size());
@@ -147,7 +150,7 @@ void Free(void* p, std::size_t size, Lane lane) noexcept {
     }
     Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
-    SizeClass& c = pool.classes[lane % kLanes][ClassOf(size)];
+    SizeClass& c = ClassFor(pool, size, lane);
     --c.live;
     if constexpr (!kPooled) {
         ::operator delete(p);
@@ -171,7 +174,7 @@ std::size_t LiveCount(std::size_t size, Lane lane) {
     if (size > kLargest) return 0;
     Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
-    return pool.classes[lane % kLanes][ClassOf(size)].live;
+    return ClassFor(pool, size, lane).live;
 }
 
 bool Pooled() { return kPooled; }
