@@ -9,7 +9,7 @@ class Sprite;
 /// A picture (or a flat colour) that fills its rectangle, optionally only in part.
 class Image final : public Graphic {
   public:
-    // Slabs of their own: the distancing crowd reads half a million timer pictures a frame.
+    // Slabs of their own: the distancing crowd fills every shown timer picture each frame.
     static void* operator new(std::size_t size) { return SlabPool::Allocate(size, SlabLane<Image>()); }
     static void operator delete(void* p, std::size_t size) noexcept {
         SlabPool::Free(p, size, SlabLane<Image>());
