@@ -155,6 +155,28 @@ TEST_F(PairTest, AnyActiveForSeesEveryWayAPairChanges) {
     EXPECT_FALSE(Pair::AnyActiveFor(&w2));
 }
 
+TEST_F(PairTest, AnyActiveForFollowsWalkersWhoseListPlaceMoves) {
+    // The pass finds a walker by the place it last had in the walkers' list: when someone before
+    // it leaves, or it is listed twice, the answer must still be its own.
+    MovingObject& gone = AddStill({-8, 4});
+    MovingObject& w1 = AddStill({0, 0});
+    MovingObject& w2 = AddStill({1, 0});
+    MovingObject& far = AddStill({8, -4});
+    Step(2);
+    ASSERT_TRUE(Pair::AnyActiveFor(&w2));
+    Destroy(&gone.GetGameObject());
+    Step(2);
+    EXPECT_TRUE(Pair::AnyActiveFor(&w1));
+    EXPECT_TRUE(Pair::AnyActiveFor(&w2));
+    EXPECT_FALSE(Pair::AnyActiveFor(&far));
+    MovingObject::instanceList.push_back(&w2);
+    Step(2);
+    EXPECT_TRUE(Pair::AnyActiveFor(&w1));
+    EXPECT_TRUE(Pair::AnyActiveFor(&w2));
+    EXPECT_FALSE(Pair::AnyActiveFor(&far));
+    MovingObject::instanceList.pop_back();
+}
+
 TEST_F(PairTest, ACrowdOfPairsSteppedTogetherMatchesThePairRules) {
     // 100 walkers, 4,950 pairs: enough to be stepped in several chunks side by side. Each pair's
     // distance, place, state, timer and picture, and every walker's answer, follow from the
