@@ -71,8 +71,7 @@ bool SdlPainter::PrepareFrame() {
     if (!open_) return false;
     open_ = false;
     for (const Command& c : frame_.commands)
-        if (c.kind == Kind::Text)
-            text_.Prepare(sdl_, std::string_view(frame_.text).substr(c.first, c.count), c.rect, c.style);
+        if (c.kind == Kind::Text) text_.Prepare(sdl_, frame_.TextOf(c), c.rect, c.style);
     frame_.Clear();
     return true;
 }
@@ -95,7 +94,7 @@ void SdlPainter::Replay(const Frame& f) {
                 RunLine(c.from, c.to, c.color);
                 break;
             case Kind::Text:
-                text_.Draw(sdl_, std::string_view(f.text).substr(c.first, c.count), c.rect, c.style);
+                text_.Draw(sdl_, f.TextOf(c), c.rect, c.style);
                 break;
         }
     }

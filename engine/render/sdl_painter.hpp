@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/painter.hpp"
@@ -88,6 +89,10 @@ class SdlPainter final : public Painter {
         std::string text;
         bool operator==(const Frame&) const = default;
         void Clear();
+        /// A Text command's characters.
+        [[nodiscard]] std::string_view TextOf(const Command& c) const {
+            return std::string_view(text).substr(c.first, c.count);
+        }
     };
 
     void RunBegin(RectInt area, Color background);
