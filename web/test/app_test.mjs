@@ -1,7 +1,8 @@
-// The page as a player's app: records that outlive a reload and a browser restart, the manifest
-// and service worker the browser accepts, an offline start that plays, and a new version that
-// replaces the cache. The game runs on the browser's animation frames here, as on a phone, and the
-// test only touches the page and reads it: nothing inside the page helps with the saving.
+// The page as a player's app: records that outlive a reload, a browser restart and a start with
+// no network, the manifest and service worker the browser accepts, an offline start that plays,
+// and a new version that replaces the cache. The game runs on the browser's animation frames here,
+// as on a phone, and the test only touches the page and reads it: nothing inside the page helps
+// with the saving.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
@@ -31,7 +32,7 @@ async function untilStored(phone, before) {
   assert.equal((await syncs(phone)).error, null);
 }
 
-test('records outlive a reload and a browser restart; a new record keeps the others', async (t) => {
+test('records outlive a reload, a browser restart and a start with no network; a new record keeps the others', async (t) => {
   let phone = await startBrowser();
   await phone.open();
   assert.deepEqual(await phone.recordsShown(), ['Ainda sem recorde', 'Ainda sem recorde', 'Ainda sem recorde']);
@@ -64,6 +65,20 @@ test('records outlive a reload and a browser restart; a new record keeps the oth
   const shown = await phone.recordsShown();
   await phone.shot('12-records');
   assert.deepEqual(shown, ['Ainda sem recorde', `Recorde: ${washing}`, `Recorde: ${sneeze}`].sort());
+
+  // With no network the page starts from its cache, and the records are still there.
+  await phone.page.evaluate(() => navigator.serviceWorker.ready);
+  fixture.served.options.offline = true;
+  await phone.context.setOffline(true);
+  try {
+    await phone.page.reload();
+    await phone.page.waitForFunction(() => window.hygiene && window.hygiene.state === 'running');
+    assert.deepEqual(await phone.recordsShown(), shown);
+    await phone.shot('12b-records-offline');
+  } finally {
+    fixture.served.options.offline = false;
+    await phone.context.setOffline(false);
+  }
   assert.deepEqual(await phone.gameErrors(), []);
   assert.deepEqual(phone.errors, []);
 });
